@@ -46,3 +46,53 @@ struct Batch2D {
 };
 
 }  // namespace eng
+
+namespace eng {
+
+class Camera;
+
+// Creates and updates textures. The renderer implements it; its null twin hands out ids and sizes
+// only, so that layout and text work without a display.
+class TextureStore {
+public:
+    virtual ~TextureStore() = default;
+    virtual TextureId CreateTexture(const TextureDesc& desc, const void* pixels) = 0;  // pixels may be null
+    virtual void UpdateTexture(TextureId id, int x, int y, int width, int height, const void* pixels) = 0;
+    virtual void DestroyTexture(TextureId id) = 0;
+    virtual glm::ivec2 TextureSize(TextureId id) const = 0;
+};
+
+// Something that draws 2D batches: a canvas. Screen canvases (no camera) are drawn after every camera,
+// lowest sort key first; a camera-space canvas is drawn right after its camera's 3D content.
+class CanvasDrawSource {
+public:
+    virtual ~CanvasDrawSource() = default;
+    virtual const Camera* TargetCamera() const { return nullptr; }
+    virtual int SortKey() const { return 0; }
+    // `target` is the size in pixels of what is being drawn into.
+    virtual void CollectBatches(glm::ivec2 target, std::vector<Batch2D>& out) = 0;
+};
+
+// Camera-facing quads in world space (particles, billboards), drawn with the transparent pass.
+struct Billboard {
+    glm::vec3 position;
+    glm::vec2 size;
+    float rotation = 0;  // radians, around the view axis
+    glm::vec4 uvRect{0, 0, 1, 1};
+    glm::u8vec4 color{255};
+};
+
+struct BillboardBatch {
+    TextureId texture = kNoTexture;
+    BlendMode blend = BlendMode::Alpha;
+    int layer = 0;  // object layer, for camera culling masks
+    std::vector<Billboard> billboards;
+};
+
+class BillboardSource {
+public:
+    virtual ~BillboardSource() = default;
+    virtual void CollectBillboards(std::vector<BillboardBatch>& out) = 0;
+};
+
+}  // namespace eng
