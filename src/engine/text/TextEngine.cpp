@@ -540,6 +540,11 @@ TextLayout TextEngine::Impl::Build(std::string_view text, const TextStyle& style
             x += available - line.width;
         const float baseline = top - ascent - static_cast<float>(li) * lineAdvance;
         const float baselinePixels = std::round(baseline * pixelScale);
+        TextLine info;
+        info.firstQuad = static_cast<int>(out.quads.size());
+        info.baseline = baseline;
+        info.left = x;
+        info.width = line.width;
         while (g < glyphs.size() && glyphs[g].item < line.begin) ++g;
         int item = line.begin;
         float pen = x;
@@ -581,8 +586,8 @@ TextLayout TextEngine::Impl::Build(std::string_view text, const TextStyle& style
             q.color = color;
             out.quads.push_back(q);
         }
-        // Next line's glyphs start where this one's items end; `item` is only a local cursor.
-        (void)item;
+        info.quadCount = static_cast<int>(out.quads.size()) - info.firstQuad;
+        out.lines.push_back(info);
     }
     return out;
 }
