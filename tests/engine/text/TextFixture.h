@@ -32,7 +32,9 @@ inline eng::TextEngine& EngineFor(eng::TextLanguage language) {
     return *slot;
 }
 
-inline MemoryTextureStore& SharedStore() { return Engines::Get().store; }
+inline MemoryTextureStore& SharedStore() {
+    return Engines::Get().store;
+}
 
 // The text of each line, by counting quads: fine for texts whose every character has ink.
 inline std::vector<int> QuadsPerLine(const eng::TextLayout& layout) {

@@ -85,7 +85,8 @@ TEST(TextWrap, ChineseBreaksBetweenCharactersButNotBeforePunctuation) {
         EXPECT_EQ(QuadsPerLine(*engine.Layout("上紧发条开始", Body(), box, 1)), (std::vector<int>{3, 3}));
         EXPECT_EQ(QuadsPerLine(*engine.Layout("通关每，个关", Body(), box, 1)), (std::vector<int>{2, 3, 1}));
         // Latin words inside Chinese text still break only at their spaces.
-        const auto mixed = engine.Layout("开始Stage 12", Body(), {Unwrapped(language, "开始Stage").x + 2, 600}, 1);
+        const auto mixed =
+            engine.Layout("开始Stage 12", Body(), {Unwrapped(language, "开始Stage").x + 2, 600}, 1);
         EXPECT_EQ(QuadsPerLine(*mixed), (std::vector<int>{7, 2}));
     }
 }
@@ -98,9 +99,9 @@ TEST(TextAlign, EveryAlignmentKeepsTextInsideItsMargins) {
         TextAlignX x;
         TextAlignY y;
     };
-    const Case cases[] = {{TextAlignX::Left, TextAlignY::Top},      {TextAlignX::Center, TextAlignY::Middle},
-                          {TextAlignX::Right, TextAlignY::Bottom},  {TextAlignX::Center, TextAlignY::Top},
-                          {TextAlignX::Right, TextAlignY::Middle},  {TextAlignX::Left, TextAlignY::Bottom}};
+    const Case cases[] = {{TextAlignX::Left, TextAlignY::Top},     {TextAlignX::Center, TextAlignY::Middle},
+                          {TextAlignX::Right, TextAlignY::Bottom}, {TextAlignX::Center, TextAlignY::Top},
+                          {TextAlignX::Right, TextAlignY::Middle}, {TextAlignX::Left, TextAlignY::Bottom}};
     const eng::FontFace& primary = *engine.Chain("body").front();
     const float ascent = primary.Ascender() / primary.UnitsPerEm() * 36;
     for (const Case& c : cases) {
@@ -154,9 +155,11 @@ TEST(TextSize, PreferredSizeIsKnownAtOnceAndIndependentOfResolution) {
     // Character spacing goes between characters; line spacing between lines.
     eng::TextStyle spaced = Body();
     spaced.characterSpacing = 0.1f;
-    EXPECT_NEAR(engine.PreferredSize("abcd", spaced).x, engine.PreferredSize("abcd", Body()).x + 3 * 3.6f, 0.01f);
+    EXPECT_NEAR(engine.PreferredSize("abcd", spaced).x, engine.PreferredSize("abcd", Body()).x + 3 * 3.6f,
+                0.01f);
     spaced.lineSpacing = 0.5f;
-    EXPECT_NEAR(engine.PreferredSize("a\nb\nc", spaced).y, engine.PreferredSize("a\nb\nc", Body()).y + 2 * 18, 0.01f);
+    EXPECT_NEAR(engine.PreferredSize("a\nb\nc", spaced).y, engine.PreferredSize("a\nb\nc", Body()).y + 2 * 18,
+                0.01f);
     // Nothing to show: no lines, just the margins.
     EXPECT_EQ(engine.PreferredSize("", margins), glm::vec2(40, 60));
     EXPECT_EQ(engine.Layout("", Body(), {100, 100}, 1)->lineCount, 0);
@@ -187,7 +190,8 @@ TEST(TextRaster, GlyphsAreRasterisedAtTheRealPixelSize) {
             EXPECT_NEAR(q.min.y * scale, std::round(q.min.y * scale), 0.01f);
         }
         // The glyph for "工" is about as many pixels high as the em size asks.
-        EXPECT_NEAR((layout->quads[4].max.y - layout->quads[4].min.y) * scale, 36 * scale * 0.85f, 36 * scale * 0.12f + 1);
+        EXPECT_NEAR((layout->quads[4].max.y - layout->quads[4].min.y) * scale, 36 * scale * 0.85f,
+                    36 * scale * 0.12f + 1);
     }
 }
 
