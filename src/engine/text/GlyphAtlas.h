@@ -37,6 +37,9 @@ public:
     // fontId distinguishes faces; pixelSize64 is the size in 1/64 pixels.
     const AtlasGlyph& Get(FontFace& face, int fontId, uint32_t glyph, int pixelSize64);
 
+    // Forgets every glyph (the fonts changed); the pages stay for reuse.
+    void Clear() { Reset(); }
+
     uint32_t Generation() const { return generation_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int GlyphCount() const { return static_cast<int>(glyphs_.size()); }

@@ -138,6 +138,7 @@ struct TextEngine::Impl {
     std::map<std::string, std::vector<int>> chains;
     std::map<std::string, Sheet> sheets;
     std::set<std::string> unknownRolesLogged;
+    bool unreadyLogged = false;
     std::list<CacheEntry> lru;
     std::unordered_map<std::string, std::list<CacheEntry>::iterator> cache;
     Stats stats;
@@ -156,6 +157,7 @@ struct TextEngine::Impl {
         cache.clear();
     }
 
+    bool Open(const FontTable& table, TextLanguage language, std::string& error);
     std::shared_ptr<const TextLayout> Get(std::string_view text, const TextStyle& style, glm::vec2 box,
                                           float pixelScale, bool rasterise);
     TextLayout Build(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale,
@@ -169,8 +171,17 @@ TextEngine::~TextEngine() {
 }
 
 bool TextEngine::Init(const FontTable& table, TextLanguage language, std::string& error) {
-    Impl& m = *impl_;
+    if (impl_->Open(table, language, error)) return true;
+    // Half a set of fonts would leave roles without "body" to fall back on.
+    impl_->chains.clear();
+    impl_->faces.clear();
+    return false;
+}
+
+bool TextEngine::Impl::Open(const FontTable& table, TextLanguage language, std::string& error) {
+    Impl& m = *this;
     m.ClearCache();
+    m.atlas.Clear();  // glyphs are cached by face number, and the numbers are about to mean other faces
     m.chains.clear();
     m.faces.clear();
     m.language = language;
@@ -267,7 +278,8 @@ const TextEngine::Stats& TextEngine::GetStats() const {
 std::shared_ptr<const TextLayout> TextEngine::Impl::Get(std::string_view text, const TextStyle& style,
                                                         glm::vec2 box, float pixelScale, bool rasterise) {
     if (chains.empty()) {
-        Log::Error("Text laid out before the fonts were loaded");
+        if (!unreadyLogged) Log::Error("Text laid out without fonts: the text engine did not start");
+        unreadyLogged = true;
         return std::make_shared<TextLayout>();
     }
     std::string key;

@@ -47,15 +47,15 @@ struct GlyphQuad {
 // One laid-out line: its quads are quads[firstQuad, firstQuad + quadCount).
 struct TextLine {
     int firstQuad = 0, quadCount = 0;
-    float baseline = 0;      // layout units from the box's bottom edge
+    float baseline = 0;  // layout units from the box's bottom edge
     float left = 0, width = 0;
 };
 
 struct TextLayout {
     std::vector<GlyphQuad> quads;
     std::vector<TextLine> lines;  // filled when laid out in a box (not by PreferredSize)
-    glm::vec2 preferredSize{0};  // unwrapped width and the height it needs, margins included
-    glm::vec2 usedSize{0};       // size of what was laid out in the box
+    glm::vec2 preferredSize{0};   // unwrapped width and the height it needs, margins included
+    glm::vec2 usedSize{0};        // size of what was laid out in the box
     int lineCount = 0;
     bool overflows = false;  // did not fit the box
     int missingGlyphs = 0;   // code points no font of the fallback chain has

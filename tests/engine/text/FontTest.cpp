@@ -89,6 +89,22 @@ TEST(FontTable, MissingFontsFailStartUpWithAClearMessage) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
         EXPECT_EQ(engine.Ready(), c.expected.empty());
     }
+    // A failure after some roles have opened leaves none open: laying out draws nothing, and logs once.
+    {
+        FontTable table;
+        table.Set("body", TextLanguage::English, {Family("M PLUS 1")});
+        table.Set("heading", TextLanguage::English, {Family("Jiffy Imaginary Sans")});
+        eng::TextEngine engine(store);
+        std::string error;
+        EXPECT_FALSE(engine.Init(table, TextLanguage::English, error));
+        EXPECT_NE(error.find("No font for \"heading\" text in English"), std::string::npos) << error;
+        const int errors = eng::Log::ErrorCount();
+        eng::TextStyle heading;
+        heading.font = "heading";
+        EXPECT_TRUE(engine.Layout("Title", heading, {400, 100}, 1)->quads.empty());
+        EXPECT_TRUE(engine.Layout("Title", heading, {400, 100}, 1)->quads.empty());
+        EXPECT_EQ(eng::Log::ErrorCount(), errors + 1);
+    }
     // A table without body text for the language does not start either.
     FontTable english;
     english.Set("body", TextLanguage::English, {Family("M PLUS 1")});
@@ -111,6 +127,34 @@ TEST(FontTable, AFileSourceNeedsNoLookUp) {
     std::string error;
     ASSERT_TRUE(engine.Init(table, TextLanguage::English, error)) << error;
     EXPECT_EQ(engine.Layout("ok", eng::TextStyle{}, {100, 100}, 1)->quads.size(), 2u);
+}
+
+// Starting again with other fonts must not draw glyphs rasterised from the old ones.
+TEST(FontTable, StartingAgainWithOtherFontsRasterisesAfresh) {
+    // Two weights of one family: the same glyph numbers, other shapes.
+    FontTable black, regular;
+    black.Set("body", TextLanguage::English, {Family("M PLUS 1", 900)});
+    regular.Set("body", TextLanguage::English, {Family("M PLUS 1", 400)});
+    const auto texelsOf = [](testing_text::MemoryTextureStore& store, const eng::GlyphQuad& q) {
+        const auto& page = store.textures.at(q.texture);
+        std::vector<uint8_t> out;
+        const glm::ivec2 lo(q.uvMin * float(page.desc.width)), hi(q.uvMax * float(page.desc.height));
+        for (int y = lo.y; y < hi.y; ++y)
+            for (int x = lo.x; x < hi.x; ++x) out.push_back(page.texels[y * page.desc.width + x]);
+        return out;
+    };
+    testing_text::MemoryTextureStore reusedStore, freshStore;
+    eng::TextEngine reused(reusedStore), fresh(freshStore);
+    std::string error;
+    ASSERT_TRUE(reused.Init(black, TextLanguage::English, error)) << error;
+    reused.Layout("g", eng::TextStyle{}, {100, 100}, 1);
+    ASSERT_TRUE(reused.Init(regular, TextLanguage::English, error)) << error;
+    ASSERT_TRUE(fresh.Init(regular, TextLanguage::English, error)) << error;
+    const auto a = reused.Layout("g", eng::TextStyle{}, {100, 100}, 1);
+    const auto b = fresh.Layout("g", eng::TextStyle{}, {100, 100}, 1);
+    ASSERT_EQ(a->quads.size(), 1u);
+    ASSERT_EQ(b->quads.size(), 1u);
+    EXPECT_EQ(texelsOf(reusedStore, a->quads[0]), texelsOf(freshStore, b->quads[0]));
 }
 
 }  // namespace
