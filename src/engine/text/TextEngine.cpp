@@ -536,8 +536,10 @@ TextLayout TextEngine::Impl::Build(std::string_view text, const TextStyle& style
     if (box.y <= 0) top = height + margins.w;
 
     const float rasterPixels = std::clamp(size * pixelScale, 1.0f, kMaxRasterPixels);
-    const int pixelSize64 = static_cast<int>(std::lround(rasterPixels * 4)) * 16;  // quarter pixels
-    const float glyphScale = size * pixelScale / (static_cast<float>(pixelSize64) / 64.0f);
+    // The exact size (FreeType takes 1/64 pixels), so that bitmaps map one texel to one pixel; only
+    // text above the raster limit is scaled up.
+    const int pixelSize64 = static_cast<int>(std::lround(rasterPixels * 64));
+    const float glyphScale = std::max(1.0f, size * pixelScale / rasterPixels);
     const glm::u8vec4 color = ToBytes(style.color);
     const glm::u8vec4 spriteColor(255, 255, 255, color.a);
     out.quads.reserve(glyphs.size());
@@ -589,7 +591,7 @@ TextLayout TextEngine::Impl::Build(std::string_view text, const TextStyle& style
             const glm::vec2 originPixels{std::round((origin + within + sg.dx) * pixelScale),
                                          baselinePixels + std::round(sg.dy * pixelScale)};
             GlyphQuad q;
-            q.min = (originPixels + glm::vec2(a.offset) * glyphScale) / pixelScale;
+            q.min = glm::round(originPixels + glm::vec2(a.offset) * glyphScale) / pixelScale;
             q.max = q.min + glm::vec2(a.size) * glyphScale / pixelScale;
             q.uvMin = a.uvMin;
             q.uvMax = a.uvMax;

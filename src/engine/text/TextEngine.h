@@ -39,7 +39,9 @@ public:
 
     // Lays text out in a box of `box` layout units drawn at `pixelScale` pixels per unit. A box width
     // of 0 or less does not wrap and aligns to the widest line; a height of 0 or less never overflows.
-    // preferredSize is the widest line unwrapped and the height at this box's width.
+    // preferredSize is the widest line unwrapped and the height at this box's width. Glyph quads start
+    // on whole pixels from the box's corner and map texels one to one: put the corner on a whole pixel
+    // and the text is as sharp as the font allows.
     std::shared_ptr<const TextLayout> Layout(std::string_view text, const TextStyle& style, glm::vec2 box,
                                              float pixelScale);
 

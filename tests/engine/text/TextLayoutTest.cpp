@@ -177,7 +177,7 @@ TEST(TextSize, TooMuchTextOverflowsButIsStillLaidOut) {
 // Pixel-exact glyphs: each quad covers whole pixels and maps one texel to one pixel, at any scale.
 TEST(TextRaster, GlyphsAreRasterisedAtTheRealPixelSize) {
     auto& engine = EngineFor(TextLanguage::Japanese);
-    for (float scale : {0.5f, 0.6667f, 1.0f, 1.5f, 3.0f}) {
+    for (float scale : {0.5f, 0.55f, 0.6667f, 1.0f, 1.37f, 3.0f}) {
         SCOPED_TRACE(scale);
         const auto layout = engine.Layout("Go! 工房", Body(), {1000, 200}, scale);
         ASSERT_EQ(layout->quads.size(), 5u);
