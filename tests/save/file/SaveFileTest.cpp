@@ -33,7 +33,7 @@ std::vector<uint8_t> Pattern(size_t n) {
 fs::path FreshFolder(const std::string& name) {
     fs::path p =
         fs::temp_directory_path() /
-        ("jiffy-save-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("jiffy-save-" + name + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(p);
     fs::create_directories(p);
     return p;

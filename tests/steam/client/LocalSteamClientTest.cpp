@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 class LocalSteamClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / "jiffy-steam-client-test";
+        folder_ =
+            fs::temp_directory_path() / (std::string("jiffy-steam-client-") +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

@@ -27,7 +27,9 @@ struct Rules : SaveRules {
 class SteamHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / "jiffy-steam-host-test";
+        folder_ =
+            fs::temp_directory_path() / (std::string("jiffy-steam-host-") +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         SteamApiHost::ResetStatics();
         SteamApiHost::SetClientFactory([this] {
