@@ -18,7 +18,9 @@ void AudioSource::Fields(FieldList<AudioSource>& f) {
 }
 
 AudioMixer* AudioSource::Mixer() const {
-    return system_ && voice_ ? &system_->Mixer() : nullptr;
+    // Asked anew each time: the audio system may be gone before the world that holds this source.
+    if (!system_ || !voice_ || AudioSystem::Of(GetWorld()) != system_) return nullptr;
+    return &system_->Mixer();
 }
 
 void AudioSource::Awake() {
@@ -87,7 +89,7 @@ void AudioSource::Apply() {
     if (!m) return;
     if (!clip.empty() && clip != loadedKey_) {
         loadedKey_ = clip;
-        clip_ = system_->LoadClip(clip);
+        clip_ = system_->LoadClip(clip);  // Mixer() has vouched for system_
         m->SetClip(voice_, clip_);
     }
     m->SetVolume(voice_, volume);

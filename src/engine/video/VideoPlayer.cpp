@@ -47,9 +47,14 @@ void VideoPlayer::OnDestroy() {
     decoder_.reset();
 }
 
+VideoSystem* VideoPlayer::System() const {
+    // Asked anew each time: the video system may be gone before the world that holds this player.
+    return system_ && VideoSystem::Of(GetWorld()) == system_ ? system_ : nullptr;
+}
+
 void VideoPlayer::ReleaseTexture() {
-    if (texture_ != kNoTexture && system_ && system_->Textures())
-        system_->Textures()->DestroyTexture(texture_);
+    VideoSystem* system = System();
+    if (texture_ != kNoTexture && system && system->Textures()) system->Textures()->DestroyTexture(texture_);
     texture_ = kNoTexture;
     textureSize_ = glm::ivec2(0);
 }
@@ -63,9 +68,10 @@ bool VideoPlayer::Open() {
     if (decoder_ && openKey_ == clip) return true;
     decoder_.reset();
     openKey_ = clip;
-    if (!system_ || clip.empty()) return false;
+    VideoSystem* system = System();
+    if (!system || clip.empty()) return false;
     std::string error;
-    auto bytes = system_->LoadBytes(clip, error);
+    auto bytes = system->LoadBytes(clip, error);
     if (bytes) decoder_ = MovieDecoder::Open(bytes, clip, error);
     if (!decoder_) {
         Log::Error("video: {}", error);
@@ -138,7 +144,8 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::Show(int64_t frame) {
-    TextureStore* textures = system_ ? system_->Textures() : nullptr;
+    VideoSystem* system = System();
+    TextureStore* textures = system ? system->Textures() : nullptr;
     if (!decoder_->SeekFrame(frame, textures != nullptr)) {
         Log::Error("video: {}: damaged at frame {}", openKey_, frame);
         playing_ = false;

@@ -55,6 +55,7 @@ public:
     glm::ivec2 Size() const;
 
 private:
+    VideoSystem* System() const;
     bool Open();
     void Show(int64_t frame);
     void ReleaseTexture();

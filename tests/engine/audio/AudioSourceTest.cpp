@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -105,14 +107,27 @@ TEST(AudioSystem, DestroyedSourceFreesItsVoiceAndMissingClipIsAnError) {
     EXPECT_EQ(audio.Mixer().PlayingVoices(), 0);
 }
 
+// Points SDL at an audio driver for the life of the object.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        const char* was = std::getenv("SDL_AUDIODRIVER");
+        had_ = was != nullptr;
+        if (had_) saved_ = was;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() { had_ ? setenv("SDL_AUDIODRIVER", saved_.c_str(), 1) : unsetenv("SDL_AUDIODRIVER"); }
+
+private:
+    bool had_ = false;
+    std::string saved_;
+};
+
 TEST(AudioSystem, NoDeviceRunsSilentOnTheClockAndARealDevicePulls) {
     {
-        const char* was = std::getenv("SDL_AUDIODRIVER");
-        std::string saved = was ? was : "";
-        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        AudioDriver none("no-such-driver");
         eng::World world;
         eng::AudioSystem audio(world, eng::AudioDrive::Device);
-        was ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
         EXPECT_FALSE(audio.Audible());
         auto& source = world.CreateObject("a").AddComponent<eng::AudioSource>();
         source.SetClip(eng::AudioClip::FromSamples(std::vector<int16_t>(4800, 1000), 1, 48000));
@@ -123,7 +138,8 @@ TEST(AudioSystem, NoDeviceRunsSilentOnTheClockAndARealDevicePulls) {
         EXPECT_FALSE(source.IsPlaying());  // the silent game's sounds still end on time
     }
     {
-        // The dummy driver of the tests is a device with a thread of its own that pulls the mixer.
+        // SDL's dummy driver is a device with a thread of its own that pulls the mixer.
+        AudioDriver dummy("dummy");
         eng::World world;
         eng::AudioSystem audio(world, eng::AudioDrive::Device);
         ASSERT_TRUE(audio.Audible());
@@ -133,6 +149,19 @@ TEST(AudioSystem, NoDeviceRunsSilentOnTheClockAndARealDevicePulls) {
         EXPECT_GT(audio.Mixer().FramesRendered(), 0);
         world.RunFrame(kFrame);  // the clock leaves a pulled mixer alone
     }
+}
+
+TEST(AudioSystem, SourcesOutlivingTheirAudioSystemAreHarmless) {
+    eng::World world;
+    auto audio = std::make_unique<eng::AudioSystem>(world, eng::AudioDrive::Clock);
+    auto& source = world.CreateObject("a").AddComponent<eng::AudioSource>();
+    source.SetClip(eng::AudioClip::FromSamples(std::vector<int16_t>(100, 1), 1, 48000));
+    source.Play();
+    audio.reset();
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    world.RunFrame(kFrame);
+    world.Clear();  // destroys the source after its system
 }
 
 }  // namespace
