@@ -100,13 +100,12 @@ inline constexpr const char* kMeshFragmentBody = R"(
 float shadowFactor() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Five bilinear comparisons in a cross: soft edges at little cost on a software rasteriser.
-    float s = texture(uShadowMap, p);
-    s += texture(uShadowMap, p + vec3(uShadowTexel.x, uShadowTexel.y * 0.5, 0.0));
-    s += texture(uShadowMap, p + vec3(-uShadowTexel.x, -uShadowTexel.y * 0.5, 0.0));
-    s += texture(uShadowMap, p + vec3(-uShadowTexel.x * 0.5, uShadowTexel.y, 0.0));
-    s += texture(uShadowMap, p + vec3(uShadowTexel.x * 0.5, -uShadowTexel.y, 0.0));
-    return s * 0.2;
+    // Four bilinear comparisons in a rotated square: soft edges at little cost on a software rasteriser.
+    float s = texture(uShadowMap, p + vec3(uShadowTexel.x, uShadowTexel.y * 0.4, 0.0));
+    s += texture(uShadowMap, p + vec3(-uShadowTexel.x, -uShadowTexel.y * 0.4, 0.0));
+    s += texture(uShadowMap, p + vec3(-uShadowTexel.x * 0.4, uShadowTexel.y, 0.0));
+    s += texture(uShadowMap, p + vec3(uShadowTexel.x * 0.4, -uShadowTexel.y, 0.0));
+    return s * 0.25;
 }
 vec3 toLinear(vec3 c) { return c * c; }
 void main() {

@@ -220,8 +220,9 @@ Mesh MeshFactory::Cylinder(float radius, float height, float bevel, glm::u8vec4 
     float b = std::clamp(bevel, 0.f, std::min(radius, hh));
     std::vector<ProfilePoint> p;
     p.push_back({0, hh, {0, 1}});
-    Arc(p, radius - b, hh - b, b, 0, kHalfPi, 3);
-    Arc(p, radius - b, -hh + b, b, kHalfPi, kPi, 3);
+    int steps = b < 0.05f ? 1 : 2;
+    Arc(p, radius - b, hh - b, b, 0, kHalfPi, steps);
+    Arc(p, radius - b, -hh + b, b, kHalfPi, kPi, steps);
     p.push_back({0, -hh, {0, -1}});
     return Lathe(p, sides, color);
 }

@@ -32,7 +32,7 @@ public:
     static Mesh RoundedBox(glm::vec3 size, float radius, glm::u8vec4 color = kWhite, int bevelSegments = 2);
     // Axis along y; `bevel` rounds the rims of both caps.
     static Mesh Cylinder(float radius, float height, float bevel, glm::u8vec4 color = kWhite, int sides = 20);
-    static Mesh Sphere(float radius, glm::u8vec4 color = kWhite, int sides = 20, int rings = 12);
+    static Mesh Sphere(float radius, glm::u8vec4 color = kWhite, int sides = 18, int rings = 10);
     // Total height `height` (at least 2 x radius), axis along y.
     static Mesh Capsule(float radius, float height, glm::u8vec4 color = kWhite, int sides = 20);
     // Base of `radius` at -height/2, tip at +height/2; `bevel` rounds the tip and the base rim.

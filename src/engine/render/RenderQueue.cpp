@@ -119,6 +119,14 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
     }
     glm::mat4 view = camera.ViewMatrix();
     auto depth = [&](const MeshItem* m) { return (view * glm::vec4(m->bounds.Center(), 1)).z; };
+    // Opaque things near to far, so that the depth test spares the shading of what is hidden.
+    for (auto& g : out.opaque) {
+        std::stable_sort(g.items.begin(), g.items.end(),
+                         [&](const MeshItem* a, const MeshItem* b) { return depth(a) < depth(b); });
+    }
+    std::stable_sort(out.opaque.begin(), out.opaque.end(), [&](const MeshGroup& a, const MeshGroup& b) {
+        return depth(a.items.front()) < depth(b.items.front());
+    });
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [&](const MeshItem* a, const MeshItem* b) { return depth(a) > depth(b); });
 }

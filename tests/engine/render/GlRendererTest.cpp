@@ -185,15 +185,19 @@ TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
         glm::vec3 s = camera->WorldToScreenPoint(world);
         return frame.At(int(s.x), size.y - 1 - int(s.y));
     };
-    // The floor in the figure's shadow is darker than open floor nearby.
+    // The floor where the figure's shadow falls darkens when the figure is there, and only then.
     glm::vec3 bodyCentre = scene.figure->GetTransform().TransformPoint({0, 0.78f, 0});
     glm::vec3 lightDir = glm::normalize(glm::vec3(0.55f, -1.0f, 0.45f));
     glm::vec3 shadowed = bodyCentre + lightDir * (bodyCentre.y / -lightDir.y);
-    glm::vec3 open = shadowed + glm::vec3(-1.3f, 0, 0);
-    EXPECT_LT(Brightness(pixel(shadowed)) * 10, Brightness(pixel(open)) * 8);
+    int inShadow = Brightness(pixel(shadowed));
     // The red body is red.
     glm::u8vec4 body = pixel(bodyCentre + glm::vec3(0, 0, -0.22f));
     EXPECT_GT(body.r, body.g + 60);
+
+    scene.figure->SetActive(false);
+    renderer->Render(world, size);
+    ASSERT_TRUE(renderer->ReadFrame(frame));
+    EXPECT_LT(inShadow * 10, Brightness(pixel(shadowed)) * 8);
 }
 
 TEST(Image, SvgDecodesAtAnySize) {
