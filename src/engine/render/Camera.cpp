@@ -10,6 +10,8 @@ namespace eng {
 
 JIFFY_COMPONENT(Camera)
 
+Camera::~Camera() = default;
+
 void Camera::Fields(FieldList<Camera>& f) {
     f.Enum("projection", &Camera::projection,
            {{"perspective", Projection::Perspective}, {"orthographic", Projection::Orthographic}});

@@ -34,6 +34,8 @@ public:
     glm::vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the target
     bool main = false;               // the camera that Camera::Main finds first
 
+    // Out of line, so that whatever uses the type links its .cpp and with it the registration.
+    ~Camera() override;
     static void Fields(FieldList<Camera>& f);
 
     // The camera marked main, else the first active camera; null when there is none.

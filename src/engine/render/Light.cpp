@@ -7,6 +7,8 @@ namespace eng {
 
 JIFFY_COMPONENT(Light)
 
+Light::~Light() = default;
+
 void Light::Fields(FieldList<Light>& f) {
     f.Enum("role", &Light::role, {{"key", LightRole::Key}, {"fill", LightRole::Fill}});
     f("color", &Light::color)("intensity", &Light::intensity)("shadows", &Light::shadows);

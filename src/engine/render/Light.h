@@ -21,6 +21,8 @@ public:
     float shadowSoftness = 1.5f;   // filter radius in shadow-map texels
     float shadowDistance = 40;     // shadows are drawn this far from the camera
 
+    // Out of line, so that whatever uses the type links its .cpp and with it the registration.
+    ~Light() override;
     static void Fields(FieldList<Light>& f);
     glm::vec3 Direction() const;  // unit vector the light travels along
 };

@@ -7,6 +7,8 @@ namespace eng {
 
 JIFFY_COMPONENT(MeshRenderer)
 
+MeshRenderer::~MeshRenderer() = default;
+
 void MeshRenderer::Fields(FieldList<MeshRenderer>& f) {
     f.Enum("shape", &MeshRenderer::shape,
            {{"box", Shape::Box},

@@ -31,6 +31,8 @@ public:
     ShadowCasting castShadows = ShadowCasting::On;
     bool receiveShadows = true;
 
+    // Out of line, so that whatever uses the type links its .cpp and with it the registration.
+    ~MeshRenderer() override;
     static void Fields(FieldList<MeshRenderer>& f);
 
     void SetMesh(std::shared_ptr<const Mesh> mesh) { custom_ = std::move(mesh); }

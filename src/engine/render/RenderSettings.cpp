@@ -10,6 +10,8 @@ namespace eng {
 
 JIFFY_COMPONENT(RenderSettings)
 
+RenderSettings::~RenderSettings() = default;
+
 void RenderSettings::Fields(FieldList<RenderSettings>& f) {
     f("fog", &RenderSettings::fog)("fogColor", &RenderSettings::fogColor)("fogDensity",
                                                                           &RenderSettings::fogDensity);

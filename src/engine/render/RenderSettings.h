@@ -31,6 +31,8 @@ public:
     glm::vec4 ambientGround{0.35f, 0.28f, 0.22f, 1};  // ambient from below
     float ambientIntensity = 1;
 
+    // Out of line, so that whatever uses the type links its .cpp and with it the registration.
+    ~RenderSettings() override;
     static void Fields(FieldList<RenderSettings>& f);
     // The settings in force in `world`: the first active component, else the defaults.
     static const RenderSettings& Of(World& world);

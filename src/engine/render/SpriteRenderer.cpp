@@ -6,6 +6,8 @@ namespace eng {
 
 JIFFY_COMPONENT(SpriteRenderer)
 
+SpriteRenderer::~SpriteRenderer() = default;
+
 void SpriteRenderer::Fields(FieldList<SpriteRenderer>& f) {
     f("texture", &SpriteRenderer::texture)("color", &SpriteRenderer::color)("size", &SpriteRenderer::size);
     f("pivot", &SpriteRenderer::pivot)("uvRect", &SpriteRenderer::uvRect)("flipX", &SpriteRenderer::flipX);

@@ -25,6 +25,8 @@ public:
     BlendMode blend = BlendMode::Alpha;
     int sortingOrder = 0;  // higher draws later at equal distance
 
+    // Out of line, so that whatever uses the type links its .cpp and with it the registration.
+    ~SpriteRenderer() override;
     static void Fields(FieldList<SpriteRenderer>& f);
 
     // Set by code for textures that have no key (a movie frame, a render of text).

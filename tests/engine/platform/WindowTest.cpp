@@ -14,12 +14,27 @@ eng::WindowConfig Hidden(glm::ivec2 size = {640, 360}) {
     return c;
 }
 
-TEST(Window, OpensHiddenWithCoreContextAndChangesResolution) {
-    std::string error;
-    auto w = eng::Window::Create(Hidden(), error);
-    ASSERT_TRUE(w) << error;
+// One window for the whole program, left open at the end: closing it unloads the GL driver, which then
+// loses a few bytes of its own that the leak checker cannot tell from ours.
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (window) return;
+        std::string error;
+        window = eng::Window::Create(Hidden(), error).release();
+        ASSERT_TRUE(window) << error;
+    }
+    void SetUp() override {
+        if (!window) GTEST_SKIP() << "no window";
+    }
+    static inline eng::Window* window = nullptr;
+};
+
+TEST_F(WindowTest, OpensHiddenWithCoreContextAndChangesResolution) {
+    eng::Window* w = window;
     EXPECT_NE(w->Id(), 0u);
     EXPECT_EQ(w->DrawableSize(), glm::ivec2(640, 360));
+    EXPECT_EQ(w->Size(), glm::ivec2(640, 360));
     EXPECT_EQ(w->Mode(), eng::WindowMode::Windowed);
     EXPECT_NE(w->GlDescription().find("Core"), std::string::npos);
     w->SetResolution({800, 450});
@@ -30,10 +45,8 @@ TEST(Window, OpensHiddenWithCoreContextAndChangesResolution) {
     EXPECT_FALSE(w->VSync());
 }
 
-TEST(Window, CursorImageConfinementAndNotifications) {
-    std::string error;
-    auto w = eng::Window::Create(Hidden(), error);
-    ASSERT_TRUE(w) << error;
+TEST_F(WindowTest, CursorImageConfinementAndNotifications) {
+    eng::Window* w = window;
     std::vector<uint8_t> arrow(16 * 16 * 4, 255);
     // The offscreen driver has no pointer and refuses cursors; a real display takes it. Either way the
     // hot spot outside the image must not upset it.

@@ -12,10 +12,13 @@
 
 namespace {
 
-// One hidden window and renderer for the whole suite: opening a context costs a fifth of a second.
+// One hidden window and renderer for the whole program: opening a context costs a fifth of a second, and
+// both are left open at the end because closing the window unloads the GL driver, which then loses a
+// few bytes of its own that the leak checker cannot tell from ours.
 class GlRendererTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        if (window) return;
         std::string error;
         eng::WindowConfig config;
         config.hidden = true;
@@ -23,12 +26,6 @@ protected:
         ASSERT_TRUE(window) << error;
         renderer = eng::GlRenderer::Create(error).release();
         ASSERT_TRUE(renderer) << error;
-    }
-    static void TearDownTestSuite() {
-        delete renderer;
-        delete window;
-        renderer = nullptr;
-        window = nullptr;
     }
     void SetUp() override {
         if (!renderer) GTEST_SKIP() << "no OpenGL";
