@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "save/data/LocalDateTime.h"
+
 namespace eng {
 class Host;
 class World;
@@ -13,16 +15,17 @@ class World;
 
 namespace jiffy {
 
-// A local date and time, as the game's calendar reads it.
-struct LocalDateTime {
-    int year = 2026, month = 1, day = 1, hour = 12, minute = 0, second = 0, millisecond = 0;
+// One reading of the game's calendar: the local date and time and the millisecond within its second.
+struct CalendarReading {
+    LocalDateTime time;
+    int millisecond = 0;
 };
 
 struct LaunchOptions {
-    std::string dataFolder;                       // the user's data folder (the save lives below it)
-    std::function<LocalDateTime()> clock;         // the calendar: real local time, or simulated
-    std::optional<std::string> language;          // overrides the account's language ("english", ...)
-    std::optional<unsigned> account;              // overrides the account id
+    std::string dataFolder;                  // the user's data folder (the save lives below it)
+    std::function<CalendarReading()> clock;  // the calendar: real local time, or simulated
+    std::optional<std::string> language;     // overrides the account's language ("english", ...)
+    std::optional<unsigned> account;         // overrides the account id
 };
 
 // Builds the first scene. False with a message when the content cannot be loaded.
@@ -30,11 +33,11 @@ bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& erro
 
 // What scripted play reads of the running game.
 struct GameProbe {
-    int scene = 0;       // the scene id on screen
-    int kind = 0;        // stage kind when in a stage
-    int stage = 0;       // 1-based stage number when in a stage
+    int scene = 0;  // the scene id on screen
+    int kind = 0;   // stage kind when in a stage
+    int stage = 0;  // 1-based stage number when in a stage
     bool cleared = false, failed = false, control = false;
-    double time = 0;     // stage clock, seconds
+    double time = 0;  // stage clock, seconds
     long long amount = 0;
     int medals = 0;
     long long points = 0;
