@@ -459,6 +459,8 @@ void Animator::Bind() {
     }
     scratchHas_.assign(bindings_.size(), 0);
     scratchValues_.assign(bindings_.size() * 4, 0);
+    scratchNextHas_.assign(bindings_.size(), 0);
+    scratchNextValues_.assign(bindings_.size() * 4, 0);
 }
 
 void Animator::RestoreRest() {
@@ -560,8 +562,8 @@ void Animator::Step(float dt) {
         b.touched = false;
         std::copy_n(b.rest, 4, b.value);
     }
-    std::vector<char> hasNext(n, 0);
-    std::vector<float> nextValues(n * 4, 0);
+    std::vector<char>& hasNext = scratchNextHas_;
+    std::vector<float>& nextValues = scratchNextValues_;
     for (int l = 0; l < LayerCount(); ++l) {
         Layer& L = layers_[l];
         float w = l == 0 ? 1.0f : L.weight;
@@ -617,29 +619,31 @@ void Animator::Step(float dt) {
 void Animator::Notify() {
     // Exits of states left since the last step, then entries, then updates; calls are listed first
     // so that a behaviour may play other states (seen from the next step on).
-    enum class Call { Enter, Update, Exit };
-    struct Pending {
-        Call call;
-        int layer;
-        int state;
-        AnimatorStateInfo info;
-    };
-    std::vector<Pending> calls;
+    std::vector<Pending>& calls = scratchCalls_;
+    calls.clear();
+    auto hasBehaviours = [this](int l, int state) { return !behaviours_[stateBase_[l] + state].empty(); };
     for (int l = 0; l < LayerCount(); ++l) {
         Layer& L = layers_[l];
-        for (const Instance& i : L.exiting) calls.push_back({Call::Exit, l, i.state, InfoOf(l, i)});
+        for (const Instance& i : L.exiting) {
+            if (hasBehaviours(l, i.state)) calls.push_back({Call::Exit, l, i.state, InfoOf(l, i)});
+        }
         L.exiting.clear();
         for (Instance* i : {&L.current, &L.next}) {
             if (!i->active() || i->entered) continue;
             i->entered = true;
-            calls.push_back({Call::Enter, l, i->state, InfoOf(l, *i)});
+            if (hasBehaviours(l, i->state)) calls.push_back({Call::Enter, l, i->state, InfoOf(l, *i)});
         }
         for (Instance* i : {&L.current, &L.next}) {
-            if (i->active()) calls.push_back({Call::Update, l, i->state, InfoOf(l, *i)});
+            if (i->active() && hasBehaviours(l, i->state))
+                calls.push_back({Call::Update, l, i->state, InfoOf(l, *i)});
         }
     }
+    if (calls.empty()) return;
+    // Moved out of the reused storage, so that nothing a behaviour does can change it under the loop.
+    std::vector<Pending> running = std::move(calls);
+    calls.clear();
     const unsigned generation = generation_;
-    for (const Pending& p : calls) {
+    for (const Pending& p : running) {
         auto& list = behaviours_[stateBase_[p.layer] + p.state];
         for (size_t k = 0; k < list.size() && generation == generation_; ++k) {
             StateBehaviour& b = *list[k];
@@ -655,8 +659,10 @@ void Animator::Notify() {
                     break;
             }
         }
-        if (generation != generation_) return;
+        if (generation != generation_) break;
     }
+    running.clear();
+    scratchCalls_ = std::move(running);  // keep the storage for the next step
 }
 
 void Animator::DispatchEvents() {

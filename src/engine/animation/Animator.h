@@ -145,8 +145,17 @@ private:
     std::vector<int> stateBase_;  // first flattened index of each layer
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;  // per flattened state
     std::vector<const AnimationEvent*> pendingEvents_;
-    std::vector<char> scratchHas_;
-    std::vector<float> scratchValues_;
+    enum class Call : uint8_t { Enter, Update, Exit };
+    struct Pending {
+        Call call;
+        int layer;
+        int state;
+        AnimatorStateInfo info;
+    };
+    // Reused every step, so that a playing animator does not allocate.
+    std::vector<char> scratchHas_, scratchNextHas_;
+    std::vector<float> scratchValues_, scratchNextValues_;
+    std::vector<Pending> scratchCalls_;
 };
 
 }  // namespace eng

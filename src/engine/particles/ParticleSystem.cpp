@@ -120,13 +120,21 @@ void ParticleSystem::EnsureSeeded() {
 }
 
 void ParticleSystem::Restart() {
-    EnsureSeeded();
     particles_.clear();
     playTime_ = 0;
     rateCarry_ = 0;
-    delay_ = std::max(0.0f, startDelay.Pick(random_));
+    // The seed and the delay are drawn by the first step, so that code that adds a system can still
+    // set its fields after the playOnAwake start.
+    delayPending_ = true;
     emitting_ = true;
     state_ = State::Playing;
+}
+
+void ParticleSystem::BeginIfPending() {
+    if (!delayPending_) return;
+    delayPending_ = false;
+    EnsureSeeded();
+    delay_ = std::max(0.0f, startDelay.Pick(random_));
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -216,6 +224,7 @@ glm::vec3 ParticleSystem::Gravity() const {
 
 void ParticleSystem::Spawn(float preAge) {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    EnsureSeeded();
     Random& r = random_;
     glm::vec3 pos(0), dir(0, 0, 1);
     switch (shape) {
@@ -293,7 +302,6 @@ void ParticleSystem::Integrate(Particle& p, float dt, const glm::vec3& gravity) 
 }
 
 void ParticleSystem::Emit(int count) {
-    EnsureSeeded();
     for (int i = 0; i < count; ++i) Spawn(0);
     if (state_ == State::Stopped && !particles_.empty()) {
         // Emitted by hand: the particles live out their lives without the system emitting on its own.
@@ -334,6 +342,7 @@ void ParticleSystem::Emission(double from, double to) {
 
 void ParticleSystem::Advance(float seconds) {
     if (state_ != State::Playing || seconds <= 0) return;
+    BeginIfPending();
     const glm::vec3 g = Gravity();
     for (Particle& p : particles_) Integrate(p, seconds, g);
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

@@ -125,6 +125,7 @@ private:
     enum class State : uint8_t { Stopped, Playing, Paused };
 
     void Restart();
+    void BeginIfPending();
     void EnsureSeeded();
     glm::vec3 ScaleVector() const;
     void Spawn(float preAge);
@@ -140,6 +141,7 @@ private:
     bool seeded_ = false;
     double playTime_ = 0;  // seconds since play, delay included
     float delay_ = 0;
+    bool delayPending_ = false;
     double rateCarry_ = 0;
     Random random_;
     ParticleWorld* world_ = nullptr;

@@ -4,6 +4,8 @@
 #include "engine/animation/StateBehaviour.h"
 #include "engine/scene/Prefab.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace animtest {
 namespace {
 
@@ -52,6 +54,8 @@ protected:
         files["clips/glow"] = R"({"loop": true, "tracks": [{"property": "Gauge.level", "keys": [[0, 10]]}]})";
         files["clips/tick"] = R"({"loop": true, "length": 0.5,
             "events": [{"time": 0, "name": "start"}, {"time": 0.2, "name": "mid", "string": "x"}]})";
+        files["clips/turn"] =
+            R"({"tracks": [{"property": "rotation", "keys": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}]})";
         files["clips/once"] = R"({"length": 0.5, "events": [{"time": 0.4, "name": "done"}]})";
         files["figure"] = R"({
             "parameters": [{"name": "SpeedScale", "default": 1}, {"name": "T"}],
@@ -64,6 +68,7 @@ protected:
                 {"name": "Scrub", "clip": "clips/wave", "timeParameter": "T"},
                 {"name": "Tick", "clip": "clips/tick"},
                 {"name": "Once", "clip": "clips/once"},
+                {"name": "Turn", "clip": "clips/turn"},
                 {"name": "A", "behaviours": [{"type": "Trace", "tag": "A"}]},
                 {"name": "B", "behaviours": [{"type": "Trace", "tag": "B"}]},
                 {"name": "C", "behaviours": [{"type": "Trace", "tag": "C"}, {"type": "Redirect", "to": "A"}]}]},
@@ -248,6 +253,21 @@ TEST_F(AnimatorTest, FlagAndFieldTracksAndWhatIsLeftWhenAStateStops) {
     a.Play("Blank", 1);
     Frames(1);
     EXPECT_NEAR(gauge->level, 1, 1e-5);
+}
+
+TEST_F(AnimatorTest, RotationKeysAreEulerDegreesAndFadeTheShortWay) {
+    auto& a = Figure();
+    eng::Transform& t = a.Object().GetTransform();
+    a.Play("Turn", 0, 0.5f);
+    Frames(1);
+    glm::quat yaw45 = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    EXPECT_NEAR(std::fabs(glm::dot(t.LocalRotation(), yaw45)), 1, 1e-6);
+    a.Play("Turn", 0, 1);
+    Frames(1);
+    a.CrossFadeInFixedTime("Idle", 0.1f, 0);
+    Frames(3);  // halfway from 90 degrees back to where it stood
+    EXPECT_NEAR(glm::degrees(glm::angle(t.LocalRotation())), 45, 1e-3);
+    EXPECT_NEAR(glm::axis(t.LocalRotation()).y, 1, 1e-4);
 }
 
 TEST_F(AnimatorTest, PrefabNamesTheControllerAndBadNamesAreReportedOnce) {

@@ -63,6 +63,19 @@ TEST_F(ParticleTest, SameWorldSeedGivesTheSameParticles) {
     EXPECT_EQ(a, run(7, 0));
     EXPECT_NE(a, run(8, 0));
     EXPECT_EQ(run(7, 99), run(8, 99));  // a seed of its own ignores the world's
+
+    // Made in code: fields set right after adding still count, the seed among them.
+    auto coded = [](uint64_t worldSeed) {
+        eng::World w;
+        eng::ParticleWorld pw(w);
+        w.Rng().Seed(worldSeed);
+        auto& p = w.CreateObject("fx").AddComponent<eng::ParticleSystem>();
+        p.seed = 5;
+        p.startSpeed = eng::FloatRange(1, 2);
+        for (int i = 0; i < 10; ++i) w.RunFrame(kFrame);
+        return Snapshot(p);
+    };
+    EXPECT_EQ(coded(1), coded(2));
     EXPECT_GT(a.size(), 0u);
 }
 
