@@ -9,12 +9,14 @@ namespace eng {
 
 AnimationSystem::AnimationSystem(World& world) : world_(world) {
     world_.AddSystem(this);
+    world_.SetService<AnimationSystem>(this);
 }
 
 AnimationSystem::~AnimationSystem() {
     for (Animator* a : animators_) {
         if (a) a->system_ = nullptr;
     }
+    world_.SetService<AnimationSystem>(nullptr);
     world_.RemoveSystem(this);
 }
 

@@ -46,7 +46,7 @@ void Animator::Fields(FieldList<Animator>& f) {
 JIFFY_COMPONENT(Animator)
 
 void Animator::OnEnable() {
-    system_ = GetWorld().FindSystem<AnimationSystem>();
+    system_ = GetWorld().Service<AnimationSystem>();
     if (!system_) {
         Log::Error("animator on '{}': the world has no animation system", Object().Path());
         return;
@@ -67,7 +67,7 @@ void Animator::OnDestroy() {
 bool Animator::EnsureController() {
     if (controller_) return true;
     if (loadTried_ || controllerKey.empty()) return false;
-    AnimationSystem* sys = system_ ? system_ : GetWorld().FindSystem<AnimationSystem>();
+    AnimationSystem* sys = system_ ? system_ : GetWorld().Service<AnimationSystem>();
     if (!sys) return false;
     loadTried_ = true;
     auto ctl = sys->Library().Controller(controllerKey);

@@ -79,7 +79,7 @@ JIFFY_COMPONENT(ParticleSystem)
 // --- life cycle
 
 void ParticleSystem::OnEnable() {
-    world_ = GetWorld().FindSystem<ParticleWorld>();
+    world_ = GetWorld().Service<ParticleWorld>();
     if (!world_) {
         Log::Error("particle system on '{}': the world has no particle world", Object().Path());
     } else {

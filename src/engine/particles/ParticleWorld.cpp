@@ -9,12 +9,14 @@ namespace eng {
 
 ParticleWorld::ParticleWorld(World& world) : world_(world) {
     world_.AddSystem(this);
+    world_.SetService<ParticleWorld>(this);
 }
 
 ParticleWorld::~ParticleWorld() {
     for (ParticleSystem* p : systems_) {
         if (p) p->world_ = nullptr;
     }
+    world_.SetService<ParticleWorld>(nullptr);
     world_.RemoveSystem(this);
 }
 

@@ -67,14 +67,6 @@ public:
 
     void AddSystem(WorldSystem* system);
     void RemoveSystem(WorldSystem* system);
-    // The first registered system of type T, so that components can reach the service they belong to.
-    template <typename T>
-    T* FindSystem() const {
-        for (WorldSystem* s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s)) return t;
-        }
-        return nullptr;
-    }
 
     // Engine services the host provides to components (input, audio, physics, assets, ...), by type.
     // The host owns them and removes them before they go.
