@@ -34,11 +34,6 @@ void AnimationSystem::Remove(Animator& a) {
     }
 }
 
-size_t AnimationSystem::AnimatorCount() const {
-    return static_cast<size_t>(
-        std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a; }));
-}
-
 void AnimationSystem::Animate(float dt, float unscaledDt) {
     stepping_ = true;
     // Index loop: event listeners and behaviours may enable further animators, which join next frame.

@@ -21,7 +21,6 @@ public:
 
     AnimationLibrary& Library() { return library_; }
     void Animate(float dt, float unscaledDt) override;
-    size_t AnimatorCount() const;
 
 private:
     friend class Animator;

@@ -645,7 +645,7 @@ void Animator::Notify() {
     const unsigned generation = generation_;
     for (const Pending& p : running) {
         auto& list = behaviours_[stateBase_[p.layer] + p.state];
-        for (size_t k = 0; k < list.size() && generation == generation_; ++k) {
+        for (size_t k = 0; generation == generation_ && k < list.size(); ++k) {
             StateBehaviour& b = *list[k];
             switch (p.call) {
                 case Call::Enter:

@@ -34,11 +34,6 @@ void ParticleWorld::Remove(ParticleSystem& p) {
     }
 }
 
-size_t ParticleWorld::SystemCount() const {
-    return static_cast<size_t>(
-        std::count_if(systems_.begin(), systems_.end(), [](ParticleSystem* p) { return p; }));
-}
-
 void ParticleWorld::Animate(float dt, float unscaledDt) {
     stepping_ = true;
     const size_t count = systems_.size();

@@ -28,7 +28,6 @@ public:
 
     void Animate(float dt, float unscaledDt) override;
     void CollectBillboards(std::vector<BillboardBatch>& out) override;
-    size_t SystemCount() const;
     int SystemOrder() const override { return 10; }  // after animation, which may move emitters
 
 private:
