@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AnimationTestSupport.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/scene/Prefab.h"
@@ -66,7 +68,7 @@ protected:
                 {"name": "Hide", "clip": "clips/hide"},
                 {"name": "Fast", "clip": "clips/bob", "speed": 2, "speedParameter": "SpeedScale"},
                 {"name": "Scrub", "clip": "clips/wave", "timeParameter": "T"},
-                {"name": "Tick", "clip": "clips/tick"},
+                {"name": "Tick", "clip": "clips/tick", "behaviours": [{"type": "Trace", "tag": "T"}]},
                 {"name": "Once", "clip": "clips/once"},
                 {"name": "Turn", "clip": "clips/turn"},
                 {"name": "A", "behaviours": [{"type": "Trace", "tag": "A"}]},
@@ -222,6 +224,12 @@ TEST_F(AnimatorTest, BehavioursAreToldOfEntryUpdateAndExitInOrder) {
     EXPECT_EQ(g_trace,
               (std::vector<std::string>{"A.exit", "C.enter", "C.update", "C.exit", "A.enter", "A.update"}));
     EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("A"));
+
+    g_trace.clear();
+    a.Play("Tick", 0);
+    Frames(120);  // four loops: one entry
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "T.enter"), 1);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "T.update"), 120);
 }
 
 TEST_F(AnimatorTest, FlagAndFieldTracksAndWhatIsLeftWhenAStateStops) {
