@@ -4,9 +4,11 @@
 
 #include <chrono>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleWorld.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
@@ -24,7 +26,9 @@ Host::~Host() {
     // The world goes first: its components still reach the services below while they are destroyed.
     if (world_) world_->Clear();
     systems_.clear();
-    if (world_ && audio_) world_->RemoveSystem(audio_.get());
+    if (particles_) renderer_->RemoveBillboardSource(particles_.get());
+    particles_.reset();
+    animation_.reset();
     audio_.reset();
     world_.reset();
     pump_.reset();

@@ -15,7 +15,9 @@
 
 namespace eng {
 
+class AnimationSystem;
 class AssetStore;
+class ParticleWorld;
 class AudioSystem;
 class EventPump;
 class InputSystem;
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<World> world_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<ParticleWorld> particles_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<InputEvent> injected_;
     bool canDraw_ = false;
