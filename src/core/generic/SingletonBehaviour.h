@@ -1,0 +1,40 @@
+#pragma once
+// Base of the manager components that sit in the first scene and that everybody reaches by type.
+// The instance is remembered as soon as the component is made, so Exists holds from its awakening;
+// once it is destroyed, Instance searches the world again.
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+
+namespace jiffy {
+
+template <typename T>
+class SingletonBehaviour : public eng::Component {
+public:
+    // The remembered instance, else the first active one in the world (then remembered). When there is
+    // none, logs an error naming the type and returns null; the next call searches again.
+    static T* Instance(const eng::World& world) {
+        if (T* stored = stored_.Get()) return stored;
+        if (T* found = world.FindFirst<T>()) {
+            stored_ = found;
+            return found;
+        }
+        eng::Log::Error("{}: no such component in the loaded scenes", eng::ComponentTypeName(typeid(T)));
+        return nullptr;
+    }
+
+    // Whether the remembered instance is alive. Never searches, never logs.
+    static bool Exists() { return static_cast<bool>(stored_); }
+
+protected:
+    SingletonBehaviour() {
+        if (!stored_) stored_ = static_cast<T*>(this);
+    }
+
+private:
+    static inline eng::Handle<T> stored_;
+};
+
+}  // namespace jiffy
