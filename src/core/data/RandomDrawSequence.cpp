@@ -83,7 +83,11 @@ const DrawPoolEntry* RandomDrawSequence::PickWeighted(const std::vector<const Dr
     int64_t sum = 0;
     for (const DrawPoolEntry* e : candidates) sum += e->weight;
     sum = std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max());
-    int64_t x = random.Range(0, static_cast<int>(sum));
+    return EntryAt(candidates, random.Range(0, static_cast<int>(sum)));
+}
+
+const DrawPoolEntry* RandomDrawSequence::EntryAt(const std::vector<const DrawPoolEntry*>& candidates,
+                                                 int64_t x) {
     for (const DrawPoolEntry* e : candidates) {
         if (e->weight <= 0) continue;
         x -= e->weight;

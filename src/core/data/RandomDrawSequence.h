@@ -41,6 +41,9 @@ public:
     static const DrawPoolEntry* PickWeighted(const std::vector<const DrawPoolEntry*>& candidates,
                                              eng::Random& random);
 
+    // The walk of PickWeighted for a given draw value.
+    static const DrawPoolEntry* EntryAt(const std::vector<const DrawPoolEntry*>& candidates, int64_t value);
+
 private:
     const DrawPick* Current() const;
 };
