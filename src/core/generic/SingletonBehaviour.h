@@ -16,9 +16,9 @@ public:
     // The remembered instance, else the first active one in the world (then remembered). When there is
     // none, logs an error naming the type and returns null; the next call searches again.
     static T* Instance(const eng::World& world) {
-        if (T* stored = stored_.Get()) return stored;
+        if (eng::Component* stored = stored_.Get()) return static_cast<T*>(stored);
         if (T* found = world.FindFirst<T>()) {
-            stored_ = found;
+            stored_ = static_cast<eng::Component*>(found);
             return found;
         }
         eng::Log::Error("{}: no such component in the loaded scenes", eng::ComponentTypeName(typeid(T)));
@@ -30,11 +30,12 @@ public:
 
 protected:
     SingletonBehaviour() {
-        if (!stored_) stored_ = static_cast<T*>(this);
+        // Kept as a component: T is not yet made while its base is, so it is cast only when read.
+        if (!stored_) stored_ = static_cast<eng::Component*>(this);
     }
 
 private:
-    static inline eng::Handle<T> stored_;
+    static inline eng::Handle<eng::Component> stored_;
 };
 
 }  // namespace jiffy
