@@ -35,7 +35,7 @@ std::optional<Json> ReadContentJson(const ContentReader& read, const std::string
 void ReportFieldErrors(const eng::FieldContext& context, ContentErrors& errors);
 
 // Reads a whole file into a record; false (with one error added) when the file is missing, malformed
-// or does not fit. A record that does not fit keeps whatever values were read.
+// or does not fit, and then `out` keeps its defaults.
 template <ContentRecord T>
 bool LoadContentRecord(const ContentReader& read, const std::string& key, T& out, ContentErrors& errors) {
     std::optional<Json> j = ReadContentJson(read, key, errors);
@@ -43,12 +43,15 @@ bool LoadContentRecord(const ContentReader& read, const std::string& key, T& out
     eng::FieldContext context;
     context.file = key;
     context.pointer = "";
-    bool ok = ReadRecord(*j, out, context);
+    T value{};
+    bool ok = ReadRecord(*j, value, context) && context.errors.empty();
     ReportFieldErrors(context, errors);
-    return ok && context.errors.empty();
+    if (ok) out = std::move(value);
+    return ok;
 }
 
-// Reads a keyed table file, {"entries": [ ... ]}, into the table's items (in file order).
+// Reads a keyed table file, {"entries": [ ... ]}, into the table's items (in file order). A file that
+// does not fit leaves the table empty.
 template <typename Table>
 bool LoadContentTable(const ContentReader& read, const std::string& key, Table& table,
                       ContentErrors& errors) {
@@ -66,7 +69,9 @@ bool LoadContentTable(const ContentReader& read, const std::string& key, Table& 
             }
         }
         context.pointer = "/entries";
-        DataCodec<std::vector<typename Table::Entry>>::Read((*j)["entries"], table.items, context);
+        std::vector<typename Table::Entry> entries;
+        DataCodec<std::vector<typename Table::Entry>>::Read((*j)["entries"], entries, context);
+        if (context.errors.empty()) table.items = std::move(entries);
     }
     ReportFieldErrors(context, errors);
     return context.errors.empty();
