@@ -7,7 +7,7 @@
 
 namespace jiffy {
 
-struct RunProgress {
+struct RunStanding {
     int32_t clears = 0;
     int32_t best = 0;  // centiseconds for a timed run, points for a points run
 };
@@ -18,7 +18,7 @@ public:
     virtual int32_t StageClearCount(StageKind kind) const = 0;  // stages of the kind cleared in all
     virtual bool IsWorldCleared(StageKind kind) const = 0;      // every stage of the world cleared
     virtual bool IsWorldTopRated(StageKind kind) const = 0;     // every stage of the world rated 3
-    virtual RunProgress GetRunRecord(int32_t runId) const = 0;
+    virtual RunStanding GetRunRecord(int32_t runId) const = 0;
     virtual int32_t SumMedalRatings() const = 0;
     virtual uint32_t CardChanges() const = 0;    // changes of the player card
     virtual uint32_t ProgressLevel() const = 0;  // the bonus total

@@ -24,7 +24,7 @@ bool HasRun(const List& list, int32_t threshold, Match match) {
 }
 
 bool RunBestMet(const UnlockCondition& c, const UnlockInputs& in) {
-    RunProgress run = in.save.GetRunRecord(c.target);
+    RunStanding run = in.save.GetRunRecord(c.target);
     if (run.clears <= 0) return false;
     const DrawPlan* plan = in.plans.Get(c.target);
     if (!plan) return false;

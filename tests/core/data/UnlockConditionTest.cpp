@@ -11,15 +11,15 @@ namespace {
 struct FakeProgress : SavedProgress {
     std::map<StageKind, int32_t> clears;
     std::map<StageKind, bool> cleared, topRated;
-    std::map<int32_t, RunProgress> runs;
+    std::map<int32_t, RunStanding> runs;
     int32_t medals = 0;
     uint32_t cardChanges = 0, progress = 0, points = 0, spent = 0;
 
     int32_t StageClearCount(StageKind k) const override { return clears.count(k) ? clears.at(k) : 0; }
     bool IsWorldCleared(StageKind k) const override { return cleared.count(k) && cleared.at(k); }
     bool IsWorldTopRated(StageKind k) const override { return topRated.count(k) && topRated.at(k); }
-    RunProgress GetRunRecord(int32_t id) const override {
-        return runs.count(id) ? runs.at(id) : RunProgress{};
+    RunStanding GetRunRecord(int32_t id) const override {
+        return runs.count(id) ? runs.at(id) : RunStanding{};
     }
     int32_t SumMedalRatings() const override { return medals; }
     uint32_t CardChanges() const override { return cardChanges; }
