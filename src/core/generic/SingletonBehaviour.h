@@ -2,6 +2,7 @@
 // Base of the manager components that sit in the first scene and that everybody reaches by type.
 // The instance is remembered as soon as the component is made, so Exists holds from its awakening;
 // once it is destroyed, Instance searches the world again.
+#include "core/generic/SingletonWorld.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -22,6 +23,15 @@ public:
             return found;
         }
         eng::Log::Error("{}: no such component in the loaded scenes", eng::ComponentTypeName(typeid(T)));
+        return nullptr;
+    }
+
+    // The same, searching the installed world (SingletonWorld); with none installed, only the
+    // remembered instance can be found.
+    static T* Instance() {
+        if (eng::Component* stored = stored_.Get()) return static_cast<T*>(stored);
+        if (const eng::World* world = SingletonWorld::Current()) return Instance(*world);
+        eng::Log::Error("{}: no world to search for it", eng::ComponentTypeName(typeid(T)));
         return nullptr;
     }
 

@@ -53,5 +53,18 @@ TEST(SingletonBehaviourTest, MissingManagerLogsEveryCallButExistsNever) {
     EXPECT_EQ(Absent::Instance(world), &late);
 }
 
+TEST(SingletonBehaviourTest, ParameterlessInstanceSearchesTheInstalledWorld) {
+    testing::LogCapture log;
+    EXPECT_EQ(Absent::Instance(), nullptr);  // no world installed
+    EXPECT_EQ(log.Errors(), 1);
+    eng::World world;
+    SingletonWorld installed(world);
+    auto& a = world.CreateObject("a").AddComponent<Absent>();
+    auto& b = world.CreateObject("b").AddComponent<Absent>();
+    world.Destroy(a.Object());
+    world.RunFrame(0.01f);
+    EXPECT_EQ(Absent::Instance(), &b);  // found by searching the installed world
+}
+
 }  // namespace
 }  // namespace jiffy
