@@ -60,8 +60,14 @@ void UniqueIds(const ContentView& v, ContentFaults& out) {
     NoDuplicates(db.sortRecordsB, out);
     NoDuplicates(db.sortRecordsA, out);
     std::unordered_map<std::string, int> seen;
-    for (const std::string& key : v.textKeys) {
-        if (++seen[key] == 2) out.Add(fmt::format("texts: key \"{}\" is used twice", key));
+    for (const TextView& t : v.texts) {
+        if (++seen[t.key] == 2) out.Add(fmt::format("texts: key \"{}\" is used twice", t.key));
+    }
+}
+
+void TextsComplete(const ContentView& v, ContentFaults& out) {
+    for (const TextView& t : v.texts) {
+        if (!t.allLanguages) out.Add(fmt::format("text \"{}\": a language is missing", t.key));
     }
 }
 
@@ -298,13 +304,14 @@ void Tuning(const ContentView& v, ContentFaults& out) {
 }  // namespace
 
 bool ContentView::HasText(const std::string& key) const {
-    return std::find(textKeys.begin(), textKeys.end(), key) != textKeys.end();
+    return std::any_of(texts.begin(), texts.end(), [&key](const TextView& t) { return t.key == key; });
 }
 
 const std::vector<ContentRule>& ContentRules() {
     static const std::vector<ContentRule> rules = {
         {"unique ids", UniqueIds},
         {"text keys", TextKeysExist},
+        {"texts", TextsComplete},
         {"stages", StagesComplete},
         {"level records", StageRecordValues},
         {"board layouts", BoardLayouts},

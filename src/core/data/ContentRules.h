@@ -10,10 +10,16 @@
 
 namespace jiffy {
 
-// What the rules look at: the game database and the text keys.
+// One text of the text table as the rules see it.
+struct TextView {
+    std::string key;
+    bool allLanguages = true;  // none of its four languages is empty
+};
+
+// What the rules look at: the game database and the texts.
 struct ContentView {
     const GameDatabase& db;
-    std::vector<std::string> textKeys;  // every key of the text table, in table order, duplicates kept
+    std::vector<TextView> texts;  // every text, in table order, duplicates kept
     bool HasText(const std::string& key) const;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,7 +34,11 @@ struct Loaded {
     }
     std::vector<std::string> Faults() const {
         ContentView view{db, {}};
-        for (const LocalizationEntry& e : texts.entries) view.textKeys.push_back(e.key);
+        for (const LocalizationEntry& e : texts.entries) {
+            bool all =
+                std::none_of(e.texts.begin(), e.texts.end(), [](const std::string& t) { return t.empty(); });
+            view.texts.push_back({e.key, all});
+        }
         return CheckContent(view);
     }
 };
@@ -49,11 +54,6 @@ TEST(ContentTest, ShippedContentLoadsAndKeepsEveryRule) {
     Loaded content;
     EXPECT_TRUE(content.errors.Empty()) << Lines(content.errors.All());
     EXPECT_TRUE(content.Faults().empty()) << Lines(content.Faults());
-    for (const LocalizationEntry& e : content.texts.entries) {
-        for (int i = 0; i < kLanguageCount; ++i) {
-            EXPECT_FALSE(e.texts[i].empty()) << e.key << " has no " << LanguageCode(static_cast<Language>(i));
-        }
-    }
 }
 
 // Each rule catches what it is there for: the shipped content with one fault put in.
@@ -67,6 +67,7 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         {"has no text", [](Loaded& c) { c.db.stageDefinitions.items[0].nameKey = "stage.nowhere"; }},
         {"is used twice", [](Loaded& c) { c.db.items.items.push_back(c.db.items.items[0]); }},
         {"is used twice", [](Loaded& c) { c.texts.entries.push_back(c.texts.entries[0]); }},
+        {"a language is missing", [](Loaded& c) { c.texts.entries[0].texts[2].clear(); }},
         {"negative weight", [](Loaded& c) { c.db.drawPools.items[0].entries[0].weight = -1; }},
         {"negative weight", [](Loaded& c) { c.db.drawPrizes.items[0].weight = -3; }},
         {"pool 77 does not exist", [](Loaded& c) { c.db.drawPlans.items[0].poolRefs[0].poolId = 77; }},
