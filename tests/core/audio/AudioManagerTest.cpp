@@ -57,6 +57,8 @@ protected:
         entries.push_back(intro);
         manager->SetLibrary(std::make_shared<jiffy::SoundLibrary>(std::move(entries)));
     }
+    // The sources go before the audio system they play on.
+    void TearDown() override { world.Clear(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.RunFrame(kFrame);
     }
@@ -288,6 +290,7 @@ TEST(SoundLibraryContent, TheShippedLibraryLoadsByKeyAndKnowsEveryNameInCode) {
     // The real clip decodes and plays on the music list.
     EXPECT_TRUE(manager.PlayMusic(jiffy::sound::kClearJingle, 0));
     EXPECT_TRUE(manager.GetChannels(ChannelKind::Music)->at(0).Source()->IsPlaying());
+    world.Clear();
 }
 
 }  // namespace
