@@ -27,16 +27,30 @@ enum class InputEventKind : uint8_t {
 };
 
 enum class PadButton : uint8_t {
-    South, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight, Count
+    South,
+    East,
+    West,
+    North,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
 };
 enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 struct InputEvent {
     InputEventKind kind{};
-    std::string key;      // key events: the key's name as SDL names it ("Return", "Left", "A", "Space")
-    std::string text;     // TextInput: UTF-8
-    int button = 0;       // mouse: 1 left, 2 middle, 3 right, 4 and 5 extra
+    std::string key;        // key events: the key's name as SDL names it ("Return", "Left", "A", "Space")
+    std::string text;       // TextInput: UTF-8
+    int button = 0;         // mouse: 1 left, 2 middle, 3 right, 4 and 5 extra
     glm::vec2 position{0};  // mouse and touch: window pixels from the top left
     glm::vec2 wheel{0};     // MouseWheel: steps, y up
     int64_t fingerId = 0;   // touch

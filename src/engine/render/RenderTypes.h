@@ -20,7 +20,7 @@ struct TextureDesc {
     int width = 0;
     int height = 0;
     TextureFormat format = TextureFormat::Rgba8;
-    bool linear = true;   // filtering
+    bool linear = true;  // filtering
     bool mipmaps = false;
     bool repeat = false;  // wrap, for scrolling materials
 };
@@ -39,8 +39,8 @@ struct Batch2D {
     TextureId texture = kNoTexture;
     BlendMode blend = BlendMode::Alpha;
     bool clip = false;
-    glm::ivec4 clipRect{0};     // x, y, width, height in target pixels (y up), used when clip is set
-    float dissolve = 0;         // 0 draws everything; towards 1 a noise pattern eats the texture away
+    glm::ivec4 clipRect{0};  // x, y, width, height in target pixels (y up), used when clip is set
+    float dissolve = 0;      // 0 draws everything; towards 1 a noise pattern eats the texture away
     std::vector<Vertex2D> vertices;
     std::vector<uint32_t> indices;
 };

@@ -7,8 +7,12 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-World& Component::GetWorld() const { return object_->GetWorld(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroying_ && object_->ActiveInHierarchy();
@@ -38,6 +42,8 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle.Clear();
 }
 
-void Component::StopAllRoutines() { GetWorld().Routines().StopAllOf(this); }
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAllOf(this);
+}
 
 }  // namespace eng

@@ -36,7 +36,7 @@ struct ComponentRegistrar {
         type.name = name;
         type.type = &typeid(T);
         type.create = [] { return std::unique_ptr<Component>(new T()); };
-        if constexpr (requires(FieldList<T>& f) { T::Fields(f); }) {
+        if constexpr (requires(FieldList<T> & f) { T::Fields(f); }) {
             FieldList<T> list(type.fields);
             T::Fields(list);
         }

@@ -24,7 +24,8 @@ bool ReadColor(const Json& j, glm::vec4& out, FieldContext& c) {
         unsigned r = 0, g = 0, b = 0, a = 255;
         bool ok = false;
         if (s.size() == 7 && s[0] == '#') ok = std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) == 3;
-        if (s.size() == 9 && s[0] == '#') ok = std::sscanf(s.c_str() + 1, "%2x%2x%2x%2x", &r, &g, &b, &a) == 4;
+        if (s.size() == 9 && s[0] == '#')
+            ok = std::sscanf(s.c_str() + 1, "%2x%2x%2x%2x", &r, &g, &b, &a) == 4;
         if (!ok) return c.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\""), false;
         out = glm::vec4(r, g, b, a) / 255.0f;
         return true;

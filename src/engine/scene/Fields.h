@@ -171,13 +171,20 @@ enum class FieldKind : uint8_t { Other, Bool, Int, Float, Vec2, Vec3, Vec4 };
 
 template <typename V>
 constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<V, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<V, int>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<V, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<V, glm::vec2>) return FieldKind::Vec2;
-    else if constexpr (std::is_same_v<V, glm::vec3>) return FieldKind::Vec3;
-    else if constexpr (std::is_same_v<V, glm::vec4>) return FieldKind::Vec4;
-    else return FieldKind::Other;
+    if constexpr (std::is_same_v<V, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_same_v<V, int>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<V, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<V, glm::vec2>)
+        return FieldKind::Vec2;
+    else if constexpr (std::is_same_v<V, glm::vec3>)
+        return FieldKind::Vec3;
+    else if constexpr (std::is_same_v<V, glm::vec4>)
+        return FieldKind::Vec4;
+    else
+        return FieldKind::Other;
 }
 
 struct FieldInfo {
@@ -245,16 +252,15 @@ public:
 
     // The fields of a base component class, read into the same table.
     template <typename B>
-        requires std::is_base_of_v<B, T>
-    FieldList<B> Base() {
-        return FieldList<B>(table_);
-    }
+    requires std::is_base_of_v<B, T> FieldList<B> Base() { return FieldList<B>(table_); }
 
     // A field with its own reader, for values that are not plain members.
     FieldList& Custom(std::string name, std::function<bool(T&, const Json&, FieldContext&)> read,
                       std::function<void(const T&, T&)> copy) {
         table_.Add({std::move(name), FieldKind::Other, nullptr,
-                    [read](Component& c, const Json& j, FieldContext& ctx) { return read(static_cast<T&>(c), j, ctx); },
+                    [read](Component& c, const Json& j, FieldContext& ctx) {
+                        return read(static_cast<T&>(c), j, ctx);
+                    },
                     [copy](const Component& from, Component& to, const Remap&) {
                         copy(static_cast<const T&>(from), static_cast<T&>(to));
                     }});

@@ -8,7 +8,8 @@
 
 namespace eng {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(this) {
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(this) {
     ++world_->liveObjects_;
 }
 
@@ -125,7 +126,9 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return t ? t->Owner() : nullptr;
 }
 
-std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 Component& GameObject::Attach(std::unique_ptr<Component> c, const char* typeName, unsigned hooks, int order) {
     Component& ref = *c;

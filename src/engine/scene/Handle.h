@@ -18,8 +18,8 @@ public:
     Handle(T* target) { Reset(target); }
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : token_(other.Token()), target_(other.Raw()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : token_(other.Token()), target_(other.Raw()) {}
 
     void Reset(T* target) {
         if (target) {

@@ -29,9 +29,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -71,7 +74,11 @@ void Log::SetMinimumEchoLevel(LogLevel level) {
     State().minEcho = level;
 }
 
-int Log::ErrorCount() { return State().errors.load(std::memory_order_relaxed); }
-void Log::ResetErrorCount() { State().errors.store(0, std::memory_order_relaxed); }
+int Log::ErrorCount() {
+    return State().errors.load(std::memory_order_relaxed);
+}
+void Log::ResetErrorCount() {
+    State().errors.store(0, std::memory_order_relaxed);
+}
 
 }  // namespace eng

@@ -54,8 +54,10 @@ public:
                 if (layer < 0) ctx_.Fail("unknown layer");
                 node.layer = layer;
             } else if (key == "active") {
-                if (!value.is_boolean()) ctx_.Fail("expected true or false");
-                else node.active = value.get<bool>();
+                if (!value.is_boolean())
+                    ctx_.Fail("expected true or false");
+                else
+                    node.active = value.get<bool>();
             } else if (key == "position" || key == "scale" || key == "rotation") {
                 glm::vec3 v;
                 if (value.is_number() && key == "scale") {
@@ -94,7 +96,8 @@ public:
             }
         }
         if (j.contains("override")) ParseOverrides(j["override"], at + "/override", node);
-        if (node.name.empty() && node.base && !node.base->Roots().empty()) node.name = node.base->Roots()[0].name;
+        if (node.name.empty() && node.base && !node.base->Roots().empty())
+            node.name = node.base->Roots()[0].name;
     }
 
 private:
@@ -132,8 +135,10 @@ private:
             data.fields = c;
             data.fields.erase("type");
             if (data.fields.contains("enabled")) {
-                if (data.fields["enabled"].is_boolean()) data.enabled = data.fields["enabled"].get<bool>();
-                else ctx_.Fail("\"enabled\" is true or false");
+                if (data.fields["enabled"].is_boolean())
+                    data.enabled = data.fields["enabled"].get<bool>();
+                else
+                    ctx_.Fail("\"enabled\" is true or false");
                 data.fields.erase("enabled");
             }
             const ComponentType* type = ComponentRegistry::Find(data.type);
@@ -245,7 +250,9 @@ private:
 
 }  // namespace
 
-void LayerNames::Set(std::vector<std::string> names) { LayerTable() = std::move(names); }
+void LayerNames::Set(std::vector<std::string> names) {
+    LayerTable() = std::move(names);
+}
 
 int LayerNames::Find(const std::string& name) {
     auto& t = LayerTable();
@@ -289,7 +296,8 @@ std::shared_ptr<const Prefab> Prefab::Parse(const std::string& text, const std::
             ctx.errors.push_back(file + ": /roots: expected a list of objects");
         } else {
             prefab->roots_.resize(roots.size());
-            for (size_t i = 0; i < roots.size(); ++i) parser.Parse(roots[i], "/roots/" + std::to_string(i), prefab->roots_[i]);
+            for (size_t i = 0; i < roots.size(); ++i)
+                parser.Parse(roots[i], "/roots/" + std::to_string(i), prefab->roots_[i]);
         }
     } else {
         prefab->roots_.resize(1);

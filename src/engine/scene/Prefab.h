@@ -26,7 +26,8 @@ class GameObject;
 class World;
 class Prefab;
 
-using PrefabResolver = std::function<std::shared_ptr<const Prefab>(const std::string& key, std::string& error)>;
+using PrefabResolver =
+    std::function<std::shared_ptr<const Prefab>(const std::string& key, std::string& error)>;
 
 struct PrefabComponentData {
     std::string type;

@@ -72,7 +72,9 @@ RoutineScheduler::~RoutineScheduler() {
     added_.clear();
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return g_current; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return g_current;
+}
 
 std::shared_ptr<RoutineEntry> RoutineScheduler::Start(Component* owner, Routine routine) {
     auto entry = std::make_shared<RoutineEntry>();
@@ -117,11 +119,16 @@ void RoutineScheduler::Sweep() {
 bool RoutineScheduler::Ready(const RoutineWait& wait) const {
     switch (wait.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::Frame: return true;
-        case RoutineWait::Kind::Scaled: return clock_.scaledTime + 1e-9 >= wait.until;
-        case RoutineWait::Kind::Unscaled: return clock_.unscaledTime + 1e-9 >= wait.until;
-        case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
-        case RoutineWait::Kind::Child: return !wait.child || wait.child->finished;
+        case RoutineWait::Kind::Frame:
+            return true;
+        case RoutineWait::Kind::Scaled:
+            return clock_.scaledTime + 1e-9 >= wait.until;
+        case RoutineWait::Kind::Unscaled:
+            return clock_.unscaledTime + 1e-9 >= wait.until;
+        case RoutineWait::Kind::Until:
+            return !wait.condition || wait.condition();
+        case RoutineWait::Kind::Child:
+            return !wait.child || wait.child->finished;
     }
     return true;
 }

@@ -4,9 +4,9 @@
 namespace eng {
 
 struct Time {
-    double time = 0;           // scaled seconds since the world began
-    double unscaledTime = 0;   // outside-clock seconds since the world began
-    float deltaTime = 0;       // scaled seconds of this frame
+    double time = 0;          // scaled seconds since the world began
+    double unscaledTime = 0;  // outside-clock seconds since the world began
+    float deltaTime = 0;      // scaled seconds of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 1.0f / 60.0f;

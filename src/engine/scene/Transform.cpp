@@ -36,7 +36,9 @@ void Transform::SetLocalEuler(const glm::vec3& degrees) {
     SetLocalRotation(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
                      glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
 }
-glm::vec3 Transform::LocalEuler() const { return glm::degrees(glm::eulerAngles(rotation_)); }
+glm::vec3 Transform::LocalEuler() const {
+    return glm::degrees(glm::eulerAngles(rotation_));
+}
 void Transform::SetLocalScale(const glm::vec3& s) {
     scale_ = s;
     Invalidate();
@@ -105,8 +107,12 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at);
 }
 
-int Transform::ChildCount() const { return static_cast<int>(owner_->Children().size()); }
-Transform* Transform::Child(int index) const { return &owner_->Children()[index]->GetTransform(); }
+int Transform::ChildCount() const {
+    return static_cast<int>(owner_->Children().size());
+}
+Transform* Transform::Child(int index) const {
+    return &owner_->Children()[index]->GetTransform();
+}
 
 unsigned Transform::Version() const {
     LocalToWorld();

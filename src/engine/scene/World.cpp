@@ -7,9 +7,13 @@
 
 namespace eng {
 
-World::World() : routines_(routineClock_) { scenes_.push_back(std::make_unique<Scene>("main")); }
+World::World() : routines_(routineClock_) {
+    scenes_.push_back(std::make_unique<Scene>("main"));
+}
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
 void World::Clear() {
     for (auto& scene : scenes_) {
@@ -106,7 +110,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
             if (c->destroying_) continue;
             const ComponentType* type = ComponentRegistry::Find(c->TypeName());
             if (!type) {
-                Log::Error("cannot clone component '{}' of '{}': type not registered", c->TypeName(), from->Name());
+                Log::Error("cannot clone component '{}' of '{}': type not registered", c->TypeName(),
+                           from->Name());
                 continue;
             }
             auto fresh = type->create();
@@ -174,7 +179,9 @@ void World::AddSystem(WorldSystem* system) {
                      [](WorldSystem* a, WorldSystem* b) { return a->SystemOrder() < b->SystemOrder(); });
 }
 
-void World::RemoveSystem(WorldSystem* system) { std::erase(systems_, system); }
+void World::RemoveSystem(WorldSystem* system) {
+    std::erase(systems_, system);
+}
 
 void World::Register(Component& c) {
     if (c.hooks_ & kHookFixedUpdate) phaseFixed_.push_back(&c);
@@ -230,9 +237,15 @@ void World::RunPhase(unsigned hook) {
         Component* c = list[i];
         if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
         switch (hook) {
-            case kHookFixedUpdate: c->FixedUpdate(); break;
-            case kHookUpdate: c->Update(); break;
-            default: c->LateUpdate(); break;
+            case kHookFixedUpdate:
+                c->FixedUpdate();
+                break;
+            case kHookUpdate:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
 }
@@ -263,7 +276,8 @@ void World::RunFrame(float realDelta, const std::function<void()>& draw) {
     RunPhase(kHookUpdate);
     routineClock_ = {time_.time, time_.unscaledTime, time_.frameCount};
     routines_.Step();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->Animate(time_.deltaTime, time_.unscaledDeltaTime);
     RunPhase(kHookLateUpdate);
     if (draw) draw();
     FlushDestroyed();

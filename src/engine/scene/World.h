@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -66,6 +68,18 @@ public:
     void AddSystem(WorldSystem* system);
     void RemoveSystem(WorldSystem* system);
 
+    // Engine services the host provides to components (input, audio, physics, assets, ...), by type.
+    // The host owns them and removes them before they go.
+    template <typename T>
+    void SetService(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <typename T>
+    T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     // Destroys everything now (shutdown and tests).
     void Clear();
 
@@ -97,6 +111,7 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<WorldSystem*> systems_;
+    std::unordered_map<std::type_index, void*> services_;
     Time time_;
     RoutineClock routineClock_;
     RoutineScheduler routines_;

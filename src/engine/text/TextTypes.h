@@ -14,15 +14,15 @@ enum class TextAlignX : uint8_t { Left, Center, Right };
 enum class TextAlignY : uint8_t { Top, Middle, Bottom };
 
 struct TextStyle {
-    std::string font = "body";    // a font role of the font table ("body", "heading", ...)
-    float size = 36;              // em size in layout units (canvas units)
-    float lineSpacing = 0;        // extra space between lines, in ems
-    float characterSpacing = 0;   // extra space between characters, in ems
-    glm::vec4 margins{0};         // left, top, right, bottom, in layout units
+    std::string font = "body";   // a font role of the font table ("body", "heading", ...)
+    float size = 36;             // em size in layout units (canvas units)
+    float lineSpacing = 0;       // extra space between lines, in ems
+    float characterSpacing = 0;  // extra space between characters, in ems
+    glm::vec4 margins{0};        // left, top, right, bottom, in layout units
     TextAlignX alignX = TextAlignX::Left;
     TextAlignY alignY = TextAlignY::Top;
     bool wrap = true;
-    bool literal = false;         // true: tags are shown as written (player names)
+    bool literal = false;  // true: tags are shown as written (player names)
     glm::vec4 color{1};
 };
 
@@ -40,8 +40,8 @@ struct TextLayout {
     glm::vec2 preferredSize{0};  // unwrapped width and the height it needs, margins included
     glm::vec2 usedSize{0};       // size of what was laid out in the box
     int lineCount = 0;
-    bool overflows = false;      // did not fit the box
-    int missingGlyphs = 0;       // code points no font of the fallback chain has
+    bool overflows = false;  // did not fit the box
+    int missingGlyphs = 0;   // code points no font of the fallback chain has
 };
 
 // Resolves an inline sprite tag ("<sprite name=pad.south>") to a texture region; false when unknown.

@@ -39,7 +39,8 @@ TEST_F(LifecycleTest, AwakeInsideSpawnStartBeforeFirstUpdateThenFrameOrder) {
     r.tag = "r";  // a creator may set fields between Awake and Start
     g_calls.clear();
     world.RunFrame(1.0f / 60.0f, [] { g_calls.push_back("draw"); });
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate", "draw"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate", "draw"}));
 }
 
 TEST_F(LifecycleTest, ExecutionOrderRunsEarlyComponentsFirst) {

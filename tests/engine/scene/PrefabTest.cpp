@@ -20,7 +20,8 @@ struct Spinner : eng::Component {
     float awakeSpeed = -1;
     void Awake() override { awakeSpeed = speed; }
     static void Fields(eng::FieldList<Spinner>& f) {
-        f("speed", &Spinner::speed)("tint", &Spinner::tint)("steps", &Spinner::steps)("target", &Spinner::target);
+        f("speed", &Spinner::speed)("tint", &Spinner::tint)("steps", &Spinner::steps)("target",
+                                                                                      &Spinner::target);
         f.Enum("way", &Spinner::way, {{"left", Spin::Left}, {"right", Spin::Right}});
     }
 };
@@ -81,8 +82,10 @@ TEST(Prefab, ErrorsNameTheFileAndThePlace) {
     const Case cases[] = {
         {R"({"name": "A", "colour": 1})", "bad.json: /colour: unknown key"},
         {R"({"components": [{"type": "Nope"}]})", "bad.json: /components/0: unknown component \"Nope\""},
-        {R"({"components": [{"type": "Spinner", "sped": 1}]})", "bad.json: /components/0/sped: unknown field"},
-        {R"({"components": [{"type": "Spinner", "speed": "fast"}]})", "bad.json: /components/0/speed: expected a number"},
+        {R"({"components": [{"type": "Spinner", "sped": 1}]})",
+         "bad.json: /components/0/sped: unknown field"},
+        {R"({"components": [{"type": "Spinner", "speed": "fast"}]})",
+         "bad.json: /components/0/speed: expected a number"},
         {R"({"components": [{"type": "Spinner", "way": "up"}]})", "expected one of: left, right"},
         {R"({"children": [{"prefab": "missing"}]})", "bad.json: /children/0/prefab: no prefab \"missing\""},
         {"{\n  \"name\": \"A\",\n  oops\n}", "bad.json:3:"},

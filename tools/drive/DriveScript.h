@@ -1,0 +1,53 @@
+#pragma once
+// The scripted-play language of jiffy-drive: one command a line, '#' starts a comment.
+//
+//   wait 1.5            press Return        hold pad.south      release mouse.left
+//   move 640 360        click 640 360       stage board 12      solve
+//   until scene 5       until cleared       until failed        monkey 600
+//   shot out.png        state               timing
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jiffy::drive {
+
+enum class CommandKind {
+    Wait,
+    Press,
+    Hold,
+    Release,
+    Move,
+    Click,
+    Stage,
+    Solve,
+    UntilScene,
+    UntilCleared,
+    UntilFailed,
+    Monkey,
+    Shot,
+    State,
+    Timing
+};
+
+struct Command {
+    CommandKind kind{};
+    int line = 0;
+    double seconds = 0;     // wait, monkey
+    std::string input;      // press, hold, release: an SDL key name, pad.<button>, mouse.<button>
+    int x = 0, y = 0;       // move, click: window pixels from the top left
+    std::string stageKind;  // stage: walkers board blocks course amounts units burst
+    int number = 0;         // stage number (1-based), until scene id
+    std::string path;       // shot
+};
+
+struct ParseResult {
+    std::vector<Command> commands;
+    std::string error;  // "script:LINE: message" for the first bad line; empty when all is well
+};
+
+ParseResult ParseScript(const std::string& text, const std::string& name = "script");
+
+// The stage kinds a script can name, in the order of the game's stage kind numbers where they have one.
+const std::vector<std::string>& StageKindNames();
+
+}  // namespace jiffy::drive
