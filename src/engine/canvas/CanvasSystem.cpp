@@ -12,11 +12,6 @@ namespace eng {
 
 namespace {
 
-std::vector<std::pair<const World*, CanvasSystem*>>& Registry() {
-    static std::vector<std::pair<const World*, CanvasSystem*>> systems;
-    return systems;
-}
-
 // The nearest object from `from` upwards with a component of interface T.
 template <typename T>
 GameObject* HandlerFor(GameObject* from) {
@@ -47,22 +42,16 @@ void Send(GameObject* o, F&& call) {
 }  // namespace
 
 CanvasSystem::CanvasSystem(World& world) : world_(world) {
-    Registry().emplace_back(&world, this);
+    world_.SetService<CanvasSystem>(this);
     world_.AddSystem(this);
 }
 
 CanvasSystem::~CanvasSystem() {
     world_.RemoveSystem(this);
-    auto& r = Registry();
-    r.erase(std::remove_if(r.begin(), r.end(), [this](const auto& e) { return e.second == this; }), r.end());
+    if (world_.Service<CanvasSystem>() == this) world_.SetService<CanvasSystem>(nullptr);
 }
 
-CanvasSystem* CanvasSystem::Of(const World& world) {
-    for (const auto& [w, s] : Registry()) {
-        if (w == &world) return s;
-    }
-    return nullptr;
-}
+CanvasSystem* CanvasSystem::Of(const World& world) { return world.Service<CanvasSystem>(); }
 
 std::vector<Canvas*> CanvasSystem::DrawSources() const {
     std::vector<Canvas*> all;

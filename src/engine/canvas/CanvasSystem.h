@@ -31,6 +31,7 @@ class CanvasSystem : public WorldSystem {
 public:
     static constexpr float kDragThreshold = 10;  // pixels
 
+    // Registers itself with the world as a system and as its CanvasSystem service.
     explicit CanvasSystem(World& world);
     ~CanvasSystem() override;
     CanvasSystem(const CanvasSystem&) = delete;

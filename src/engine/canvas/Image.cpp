@@ -41,7 +41,7 @@ const Sprite* Image::CurrentSprite() {
     if (!loadTried_ || loadedKey_ != sprite) {
         loadedKey_ = sprite;
         loadTried_ = true;
-        loaded_ = SpriteLibrary::Load(sprite);  // logs once per key when missing
+        loaded_ = SpriteLibrary::Load(GetWorld(), sprite);  // logs once per key when missing
     }
     return loaded_.get();
 }

@@ -1,6 +1,8 @@
 #include "engine/canvas/Sprite.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -15,9 +17,10 @@ void SpriteLibrary::SetLoader(SpriteLoader loader) {
     Loader() = std::move(loader);
 }
 
-std::shared_ptr<const Sprite> SpriteLibrary::Load(const std::string& key) {
+std::shared_ptr<const Sprite> SpriteLibrary::Load(const World& world, const std::string& key) {
     if (!Loader()) {
-        Log::Error("sprite \"{}\": no sprite loader is installed", key);
+        if (AssetStore* store = world.Service<AssetStore>()) return store->Load<Sprite>(key);
+        Log::Error("sprite \"{}\": neither an asset store nor a sprite loader is installed", key);
         return nullptr;
     }
     auto sprite = Loader()(key);

@@ -1,7 +1,7 @@
 #pragma once
 // A picture for images: a region of a texture, its size in pixels and the borders (left, bottom,
-// right, top, in pixels) that stay unstretched when it is sliced. Sprites are loaded by key through
-// one loader that the host installs (the asset store).
+// right, top, in pixels) that stay unstretched when it is sliced. Sprites are loaded by key from the
+// world's asset store, or through a loader that the host installs in its place.
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -24,11 +24,14 @@ struct Sprite {
 
 using SpriteLoader = std::function<std::shared_ptr<const Sprite>(const std::string& key)>;
 
+class World;
+
 class SpriteLibrary {
 public:
+    // Takes the place of the asset store (tests, tools); an empty loader gives the store back.
     static void SetLoader(SpriteLoader loader);
-    // Null (and one logged error) when the key is unknown or no loader is installed.
-    static std::shared_ptr<const Sprite> Load(const std::string& key);
+    // Null (and one logged error) when the key is unknown or nothing can load sprites.
+    static std::shared_ptr<const Sprite> Load(const World& world, const std::string& key);
 };
 
 }  // namespace eng
