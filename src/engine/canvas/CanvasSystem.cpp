@@ -51,7 +51,9 @@ CanvasSystem::~CanvasSystem() {
     if (world_.Service<CanvasSystem>() == this) world_.SetService<CanvasSystem>(nullptr);
 }
 
-CanvasSystem* CanvasSystem::Of(const World& world) { return world.Service<CanvasSystem>(); }
+CanvasSystem* CanvasSystem::Of(const World& world) {
+    return world.Service<CanvasSystem>();
+}
 
 std::vector<Canvas*> CanvasSystem::DrawSources() const {
     std::vector<Canvas*> all;
@@ -65,8 +67,15 @@ std::vector<Canvas*> CanvasSystem::DrawSources() const {
     for (Canvas* c : all) {
         if (c->IsActiveAndEnabled() && c->IsDrawSource()) sources.push_back(c);
     }
-    std::stable_sort(sources.begin(), sources.end(), [](const Canvas* a, const Canvas* b) {
-        return a->EffectiveSortOrder() < b->EffectiveSortOrder();
+    std::stable_sort(sources.begin(), sources.end(), [](Canvas* a, Canvas* b) {
+        if (a->EffectiveSortOrder() != b->EffectiveSortOrder())
+            return a->EffectiveSortOrder() < b->EffectiveSortOrder();
+        // Camera canvases of one order: the farther plane first, so the nearer one lies on top.
+        const Canvas& ra = a->Root();
+        const Canvas& rb = b->Root();
+        if (ra.mode == CanvasMode::Camera && rb.mode == CanvasMode::Camera)
+            return ra.planeDistance > rb.planeDistance;
+        return false;
     });
     return sources;
 }

@@ -44,7 +44,8 @@ public:
     glm::ivec2 ScreenSize() const { return screen_; }
 
     // Active drawing sources (root canvases and nested canvases that override sorting) in drawing
-    // order: lowest sort order first, the hierarchy's order among equals.
+    // order: lowest sort order first; among equals, camera canvases farther plane first, else the
+    // hierarchy's order. The renderer draws screen canvases in this order after every camera.
     std::vector<Canvas*> DrawSources() const;
 
     // The topmost raycast-target graphic under `screen` (pixels, y up): overlay canvases above camera

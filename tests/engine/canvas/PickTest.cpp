@@ -38,8 +38,18 @@ TEST_F(Pick, TopmostBySortOrderThenHierarchy) {
     // An overlay lies above a camera canvas whatever their orders.
     auto& cameraCanvas = MakeCanvas("World", 100);
     cameraCanvas.mode = eng::CanvasMode::Camera;
-    MakeImage(cameraCanvas.Object(), "Marker", {40, 40}, {-100, 0});
+    auto& marker = MakeImage(cameraCanvas.Object(), "Marker", {40, 40}, {-100, 0});
     EXPECT_EQ(Hit(At(-100, 0)), &popup.Object());
+    // Two camera canvases of one order: the nearer plane lies on top.
+    high.Object().SetActive(false);
+    low.Object().SetActive(false);
+    auto& nearer = MakeCanvas("Near", 100);
+    nearer.mode = eng::CanvasMode::Camera;
+    nearer.planeDistance = 5;
+    auto& label = MakeImage(nearer.Object(), "Label", {40, 40}, {-100, 0});
+    EXPECT_EQ(Hit(At(-100, 0)), &label.Object());
+    nearer.planeDistance = 500;
+    EXPECT_EQ(Hit(At(-100, 0)), &marker.Object());
 }
 
 TEST_F(Pick, MasksGroupsAndScaleZero) {
