@@ -80,6 +80,15 @@ std::vector<Canvas*> CanvasSystem::DrawSources() const {
     return sources;
 }
 
+void CanvasSystem::SyncDrawSources(const SourceCallback& add, const SourceCallback& remove) {
+    std::vector<CanvasDrawSource*> now;
+    for (Canvas* c : DrawSources()) now.push_back(c);
+    if (now == registered_) return;
+    for (CanvasDrawSource* s : registered_) remove(s);
+    for (CanvasDrawSource* s : now) add(s);
+    registered_ = std::move(now);
+}
+
 PickResult CanvasSystem::PickInterface(glm::vec2 screen) const {
     std::vector<Canvas*> sources = DrawSources();
     // Overlay canvases are drawn after every camera, so they lie on top; then drawing order reversed.

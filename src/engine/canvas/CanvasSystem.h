@@ -16,6 +16,7 @@
 namespace eng {
 
 class Canvas;
+class CanvasDrawSource;
 class GameObject;
 class Graphic;
 class World;
@@ -53,6 +54,12 @@ public:
     // do not block the pointer and elements at scale 0 are passed over. With no interface hit the world
     // pickers are asked in the order they were added.
     PickResult Pick(glm::vec2 screen) const;
+
+    // Keeps a renderer's list of sources equal to DrawSources(), in that order: when the list has
+    // changed since the last call, every source registered before is removed and the new list added.
+    // The host calls it once a frame before drawing, so that no destroyed canvas is ever drawn.
+    using SourceCallback = std::function<void(CanvasDrawSource*)>;
+    void SyncDrawSources(const SourceCallback& add, const SourceCallback& remove);
     PickResult PickInterface(glm::vec2 screen) const;
 
     // Something that finds a world object under a screen point (2D or 3D colliders).
@@ -79,6 +86,7 @@ private:
 
     World& world_;
     glm::ivec2 screen_{1920, 1080};
+    std::vector<CanvasDrawSource*> registered_;  // compared by address only, never called
     struct Picker {
         int id;
         WorldPicker pick;

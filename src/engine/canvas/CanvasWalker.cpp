@@ -109,8 +109,13 @@ void Emit(Context& c, Graphic& g, const glm::mat4& m, const UiRect& rect, const 
     if (alpha <= 0 || !HasArea(m)) return;
     if (s.clip && s.clip->Empty()) return;
     c.mesh.Clear();
-    c.mesh.SetPixelScale(c.scale);
+    c.mesh.SetPixelScale(Graphic::PixelScaleOf(m, c.scale));
     g.PopulateMesh(c.mesh, rect);
+    glm::vec2 snap(0);
+    if (g.SnapsToPixels()) {
+        glm::vec2 corner = CanvasUnitsToPixels(glm::vec2(m * glm::vec4(rect.min, 0, 1)), c.scale, c.target);
+        snap = glm::round(corner) - corner;
+    }
     glm::vec4 tint = g.MeshTint();
     tint.a *= alpha;
     bool clip = s.clip.has_value();
@@ -133,7 +138,7 @@ void Emit(Context& c, Graphic& g, const glm::mat4& m, const UiRect& rect, const 
         for (const UiVertex& v : run.vertices) {
             glm::vec2 canvas = glm::vec2(m * glm::vec4(v.position, 0, 1));
             b.vertices.push_back(
-                {CanvasUnitsToPixels(canvas, c.scale, c.target), v.uv, ToBytes(v.color * tint)});
+                {CanvasUnitsToPixels(canvas, c.scale, c.target) + snap, v.uv, ToBytes(v.color * tint)});
         }
         for (uint32_t i : run.indices) b.indices.push_back(base + i);
     }

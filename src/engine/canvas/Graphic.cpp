@@ -1,5 +1,8 @@
 #include "engine/canvas/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 
@@ -8,6 +11,12 @@ namespace eng {
 void Graphic::Fields(FieldList<Graphic>& f) {
     f("color", &Graphic::color);
     f("raycastTarget", &Graphic::raycastTarget);
+}
+
+float Graphic::PixelScaleOf(const glm::mat4& m, float canvasScale) {
+    float own = glm::length(glm::vec2(m[0]));
+    float stepped = std::max(std::round(own * 8) / 8, 0.125f);
+    return canvasScale * stepped;
 }
 
 RectTransform* Graphic::Rect() const {

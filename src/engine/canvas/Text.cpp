@@ -81,7 +81,8 @@ const TextLayout& Text::Layout() {
     RectTransform* rt = Rect();
     if (rt) rt->ApplyLayoutChain();
     Canvas* canvas = rt ? rt->RootCanvas() : nullptr;
-    return LayoutFor(LocalRect().size, canvas ? canvas->ScaleFactor() : 1.0f);
+    if (!canvas) return LayoutFor(LocalRect().size, 1.0f);
+    return LayoutFor(LocalRect().size, PixelScaleOf(rt->CanvasMatrix(), canvas->ScaleFactor()));
 }
 
 glm::vec2 Text::PreferredSize() {

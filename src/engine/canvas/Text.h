@@ -42,6 +42,7 @@ public:
     void PopulateMesh(UiMeshBuilder& mesh, const UiRect& rect) override;
     // Quads carry their own colour (the style's colour, or a colour tag's).
     glm::vec4 MeshTint() const override { return glm::vec4(1); }
+    bool SnapsToPixels() const override { return true; }
 
 private:
     const TextLayout& LayoutFor(glm::vec2 box, float pixelScale);

@@ -51,6 +51,30 @@ TEST_F(Drawing, SortOrderThenHierarchyAndNestedOverrides) {
     EXPECT_EQ(Reds(Draw({1920, 1080})), (std::vector<int>{2, 3, 4, 5, 1}));
 }
 
+TEST_F(Drawing, RendererListFollowsTheCanvasesInDrawingOrder) {
+    std::vector<eng::CanvasDrawSource*> list;
+    int calls = 0;
+    auto add = [&](eng::CanvasDrawSource* s) {
+        ++calls;
+        list.push_back(s);
+    };
+    auto remove = [&](eng::CanvasDrawSource* s) {
+        ++calls;
+        std::erase(list, s);
+    };
+    auto& hud = MakeCanvas("Hud", 5);
+    auto& back = MakeCanvas("Back", 0);
+    system.SyncDrawSources(add, remove);
+    EXPECT_EQ(list, (std::vector<eng::CanvasDrawSource*>{&back, &hud}));
+    calls = 0;
+    system.SyncDrawSources(add, remove);  // unchanged: nothing to do
+    EXPECT_EQ(calls, 0);
+    world.Destroy(back.Object());
+    world.RunFrame(1 / 60.0f);
+    system.SyncDrawSources(add, remove);
+    EXPECT_EQ(list, (std::vector<eng::CanvasDrawSource*>{&hud}));
+}
+
 TEST_F(Drawing, BatchesMergeUntilTextureOrClipChangesAndLandInTargetPixels) {
     system.SetScreenSize({1280, 720});
     auto& canvas = MakeCanvas();

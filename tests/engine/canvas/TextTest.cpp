@@ -53,8 +53,10 @@ TEST_F(TextTest, QuadsLandInTheBoxAndLayoutIsKeptUntilSomethingChanges) {
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].texture, 9u);
     ASSERT_EQ(batches[0].vertices.size(), 12u);
-    // First glyph's top-left: box top-left (-150, 25) + margin 5, in pixels at 2/3 scale.
-    ExpectNear(batches[0].vertices[0].position, {640 + (-145) * 2 / 3.0f, 360 + 25 * 2 / 3.0f}, 0.01f);
+    // First glyph's top-left: box top-left (-150, 25) + margin 5, in pixels at 2/3 scale, moved down a
+    // third of a pixel so that the box's bottom-left corner (540, 343.33) sits on a whole pixel.
+    ExpectNear(batches[0].vertices[0].position, {640 + (-145) * 2 / 3.0f, 360 + 25 * 2 / 3.0f - 1 / 3.0f},
+               0.01f);
     EXPECT_EQ(batches[0].vertices[0].color, glm::u8vec4(255, 0, 0, 255));
     EXPECT_FLOAT_EQ(engine.scales.back(), 1280 / 1920.0f);  // laid out for the real pixel size
 
@@ -68,6 +70,20 @@ TEST_F(TextTest, QuadsLandInTheBoxAndLayoutIsKeptUntilSomethingChanges) {
     rt.sizeDelta = {400, 50};
     text.PreferredWidth();
     EXPECT_EQ(engine.calls, calls + 2);
+
+    // Text is laid out for the pixels it really covers, and its box corner sits on a whole pixel.
+    rt.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    rt.anchoredPosition = {0.4f, 0};
+    batches = Draw({1280, 720});
+    EXPECT_FLOAT_EQ(engine.scales.back(), 1.5f * 1280 / 1920.0f);
+    calls = engine.calls;
+    EXPECT_EQ(text.Layout().quads.size(), 4u);
+    EXPECT_EQ(engine.calls, calls);  // the query agrees with the draw
+    // Vertex 2 is the first glyph's bottom-left: the box corner plus the left margin.
+    glm::vec2 corner = batches[0].vertices[2].position - glm::vec2(5 * 1.5f * 2 / 3.0f, 0);
+    EXPECT_NEAR(corner.x, std::round(corner.x), 1e-3f);
+    EXPECT_NEAR(corner.y, std::round(corner.y), 1e-3f);
+    rt.GetTransform().SetLocalScale({1, 1, 1});
 
     // A fading group scales the alpha of the text's own colour.
     text.SetRendererAlpha(0.5f);
