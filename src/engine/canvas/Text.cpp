@@ -32,6 +32,11 @@ TextLayoutFunction& LayoutFunction() {
     return layout;
 }
 
+unsigned& Generation() {
+    static unsigned generation = 1;
+    return generation;
+}
+
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
     return a.font == b.font && a.size == b.size && a.lineSpacing == b.lineSpacing &&
            a.characterSpacing == b.characterSpacing && a.margins == b.margins && a.alignX == b.alignX &&
@@ -42,6 +47,10 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 
 void Text::SetLayoutFunction(TextLayoutFunction layout) {
     LayoutFunction() = std::move(layout);
+    InvalidateAllLayouts();
+}
+void Text::InvalidateAllLayouts() {
+    ++Generation();
 }
 bool Text::HasLayoutFunction() {
     return static_cast<bool>(LayoutFunction());
@@ -64,17 +73,19 @@ TextStyle Text::Style() const {
 
 const TextLayout& Text::LayoutFor(glm::vec2 box, float pixelScale) {
     TextStyle style = Style();
-    if (cached_ && cachedText_ == text && cachedBox_ == box && cachedScale_ == pixelScale &&
-        SameStyle(cachedStyle_, style)) {
-        return layout_;
+    if (cached_ && generation_ == Generation() && cachedText_ == text && cachedBox_ == box &&
+        cachedScale_ == pixelScale && SameStyle(cachedStyle_, style)) {
+        return *layout_;
     }
-    layout_ = LayoutFunction() ? LayoutFunction()(text, style, box, pixelScale) : TextLayout{};
+    layout_ = LayoutFunction() ? LayoutFunction()(text, style, box, pixelScale) : nullptr;
+    if (!layout_) layout_ = std::make_shared<const TextLayout>();
     cachedText_ = text;
     cachedStyle_ = style;
     cachedBox_ = box;
     cachedScale_ = pixelScale;
     cached_ = true;
-    return layout_;
+    generation_ = Generation();
+    return *layout_;
 }
 
 const TextLayout& Text::Layout() {

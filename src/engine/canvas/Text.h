@@ -2,16 +2,19 @@
 // Text in an element's rectangle, laid out by the text engine with this component's style. The
 // layout is kept until the text, the style, the box or the pixel scale changes.
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/canvas/Graphic.h"
 #include "engine/text/TextTypes.h"
 
 namespace eng {
 
-// Lays out `text` in a box (layout units) for `pixelScale` target pixels per unit.
-using TextLayoutFunction = std::function<TextLayout(const std::string& text, const TextStyle& style,
-                                                    glm::vec2 box, float pixelScale)>;
+// Lays out `text` in a box (layout units) for `pixelScale` target pixels per unit; the text engine's
+// Layout has this shape.
+using TextLayoutFunction = std::function<std::shared_ptr<const TextLayout>(
+    std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale)>;
 
 class Text : public Graphic {
 public:
@@ -31,6 +34,8 @@ public:
     // The text engine's entry point; the host installs it once at start-up.
     static void SetLayoutFunction(TextLayoutFunction layout);
     static bool HasLayoutFunction();
+    // Drops every kept layout (after the fonts change, as their glyph pages go with them).
+    static void InvalidateAllLayouts();
 
     void SetText(std::string value) { text = std::move(value); }
     TextStyle Style() const;
@@ -47,12 +52,13 @@ public:
 private:
     const TextLayout& LayoutFor(glm::vec2 box, float pixelScale);
 
-    TextLayout layout_;
+    std::shared_ptr<const TextLayout> layout_;
     std::string cachedText_;
     TextStyle cachedStyle_;
     glm::vec2 cachedBox_{-1};
     float cachedScale_ = -1;
     bool cached_ = false;
+    unsigned generation_ = 0;
 };
 
 }  // namespace eng

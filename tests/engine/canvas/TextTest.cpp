@@ -8,10 +8,12 @@ namespace {
 struct FakeEngine {
     int calls = 0;
     std::vector<float> scales;
-    eng::TextLayout Layout(const std::string& text, const eng::TextStyle& style, glm::vec2 box, float scale) {
+    std::shared_ptr<const eng::TextLayout> Layout(std::string_view text, const eng::TextStyle& style,
+                                                  glm::vec2 box, float scale) {
         ++calls;
         scales.push_back(scale);
-        eng::TextLayout out;
+        auto layout = std::make_shared<eng::TextLayout>();
+        eng::TextLayout& out = *layout;
         float x = style.margins.x;
         for (size_t i = 0; i < text.size(); ++i) {
             eng::GlyphQuad q;
@@ -24,7 +26,7 @@ struct FakeEngine {
         }
         out.preferredSize = {x + style.margins.z, style.size};
         out.lineCount = 1;
-        return out;
+        return layout;
     }
 };
 
@@ -32,7 +34,7 @@ class TextTest : public CanvasFixture {
 protected:
     FakeEngine engine;
     void SetUp() override {
-        eng::Text::SetLayoutFunction([this](const std::string& t, const eng::TextStyle& s, glm::vec2 b,
+        eng::Text::SetLayoutFunction([this](std::string_view t, const eng::TextStyle& s, glm::vec2 b,
                                             float k) { return engine.Layout(t, s, b, k); });
     }
     void TearDown() override { eng::Text::SetLayoutFunction({}); }
@@ -70,6 +72,9 @@ TEST_F(TextTest, QuadsLandInTheBoxAndLayoutIsKeptUntilSomethingChanges) {
     rt.sizeDelta = {400, 50};
     text.PreferredWidth();
     EXPECT_EQ(engine.calls, calls + 2);
+    eng::Text::InvalidateAllLayouts();  // new fonts
+    text.PreferredWidth();
+    EXPECT_EQ(engine.calls, calls + 3);
 
     // Text is laid out for the pixels it really covers, and its box corner sits on a whole pixel.
     rt.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
