@@ -14,6 +14,8 @@ namespace eng {
 
 struct Sprite {
     TextureId texture = kNoTexture;
+    // Texture coordinates of the lower-left and upper-right corners; v = 0 is the texture's row 0, which
+    // holds the bottom of the picture (as glyph pages are written).
     glm::vec2 uvMin{0}, uvMax{1};
     glm::vec2 size{0};        // pixels
     glm::vec4 border{0};      // left, bottom, right, top, in pixels

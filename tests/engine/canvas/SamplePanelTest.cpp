@@ -26,8 +26,8 @@ std::shared_ptr<eng::Sprite> MakeSprite(SoftTextures& store, int size, vec4 bord
     std::vector<uint8_t> px(size_t(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            // p: pixel centre with y up, origin at the centre.
-            vec2 p(x + 0.5f - size / 2.0f, size / 2.0f - (y + 0.5f));
+            // p: pixel centre with y up, origin at the centre; rows run from the bottom.
+            vec2 p(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f);
             vec4 c = glm::clamp(shade(p), 0.0f, 1.0f) * 255.0f + 0.5f;
             for (int k = 0; k < 4; ++k) px[(size_t(y) * size + x) * 4 + k] = uint8_t(c[k]);
         }

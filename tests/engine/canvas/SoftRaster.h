@@ -22,26 +22,39 @@ struct SoftTextures : eng::TextureStore {
     std::map<eng::TextureId, Tex> textures;
     eng::TextureId next = 1;
 
+    static int BytesPerPixel(const eng::TextureDesc& d) { return d.format == eng::TextureFormat::R8 ? 1 : 4; }
     eng::TextureId CreateTexture(const eng::TextureDesc& desc, const void* pixels) override {
-        Tex t{desc, std::vector<uint8_t>(size_t(desc.width) * desc.height * 4, 0)};
+        Tex t{desc, std::vector<uint8_t>(size_t(desc.width) * desc.height * BytesPerPixel(desc), 0)};
         if (pixels) std::copy_n(static_cast<const uint8_t*>(pixels), t.rgba.size(), t.rgba.begin());
         textures[next] = std::move(t);
         return next++;
     }
-    void UpdateTexture(eng::TextureId, int, int, int, int, const void*) override {}
+    // Rows as given, row 0 first (row 0 is v = 0, the bottom of the picture).
+    void UpdateTexture(eng::TextureId id, int x, int y, int w, int h, const void* pixels) override {
+        auto it = textures.find(id);
+        if (it == textures.end() || !pixels) return;
+        Tex& t = it->second;
+        int bpp = BytesPerPixel(t.desc);
+        const auto* src = static_cast<const uint8_t*>(pixels);
+        for (int r = 0; r < h; ++r) {
+            std::copy_n(src + size_t(r) * w * bpp, size_t(w) * bpp,
+                        t.rgba.begin() + (size_t(y + r) * t.desc.width + x) * bpp);
+        }
+    }
     void DestroyTexture(eng::TextureId id) override { textures.erase(id); }
     glm::ivec2 TextureSize(eng::TextureId id) const override {
         auto it = textures.find(id);
         return it == textures.end() ? glm::ivec2(0)
                                     : glm::ivec2(it->second.desc.width, it->second.desc.height);
     }
-    // Texel at uv (v up, row 0 at the bottom of the picture as given, top-down rows).
+    // Texel at uv, v = 0 being row 0 (the bottom of the picture).
     glm::vec4 Sample(eng::TextureId id, glm::vec2 uv) const {
         auto it = textures.find(id);
         if (it == textures.end()) return glm::vec4(1);
         const Tex& t = it->second;
         int x = std::clamp(int(uv.x * t.desc.width), 0, t.desc.width - 1);
-        int y = std::clamp(int((1 - uv.y) * t.desc.height), 0, t.desc.height - 1);
+        int y = std::clamp(int(uv.y * t.desc.height), 0, t.desc.height - 1);
+        if (BytesPerPixel(t.desc) == 1) return glm::vec4(t.rgba[size_t(y) * t.desc.width + x] / 255.0f);
         const uint8_t* p = &t.rgba[(size_t(y) * t.desc.width + x) * 4];
         return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     }
