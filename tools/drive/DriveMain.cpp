@@ -17,6 +17,7 @@
 #include "engine/platform/Host.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "steam/host/SteamApiHost.h"
 
 namespace {
 
@@ -124,6 +125,14 @@ int main(int argc, char** argv) {
         launch.clock = [start, world] { return AddSeconds(start, world->GetTime().unscaledTime); };
         if (!language.empty()) launch.language = language;
         if (account) launch.account = account;
+        launch.resizeWindow = false;  // the window keeps --size
+        jiffy::SteamStartInfo start;
+        start.DataFolder = data;
+        start.SystemUserName = jiffy::SystemUserName();
+        start.Locale =
+            language.empty() ? jiffy::LocaleOfLanguage("english") : jiffy::LocaleOfLanguage(language);
+        if (account) start.AccountId = account;
+        jiffy::SteamApiHost::SetStartInfo(start);
         if (!jiffy::LaunchGame(host, launch, error)) {
             std::cerr << "jiffy-drive: " << error << "\n";
             return 1;
@@ -140,6 +149,12 @@ int main(int argc, char** argv) {
             std::cerr << "jiffy-drive: " << script << ": " << driver.Error() << "\n";
             exitCode = 1;
         }
+        if (jiffy::GameFailedToStart()) {
+            std::cerr << "jiffy-drive: the game could not start its account service\n";
+            exitCode = 1;
+        }
+        host.GetWorld().Clear();
+        jiffy::EndGame();
     }
     if (eng::Log::ErrorCount() > 0) {
         std::cerr << "jiffy-drive: " << eng::Log::ErrorCount() << " error(s) were logged\n";

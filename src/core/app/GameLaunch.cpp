@@ -2,17 +2,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app/AppRoot.h"
+#include "core/app/DisplaySettings.h"
+#include "core/app/GameManager.h"
+#include "core/flow/ScenePrefabLoader.h"
+#include "core/generic/SingletonWorld.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "save/data/SaveData.h"
 #include "save/file/SaveFileManager.h"
+#include "steam/host/SteamApiHost.h"
 
 namespace jiffy {
 namespace {
 
 constexpr const char* kLayersFile = "config/layers.json";
+
+// What a launch sets up around the host's world, for as long as the game runs.
+struct Session {
+    std::unique_ptr<SingletonWorld> singletons;
+    std::unique_ptr<DisplaySettings> display;
+};
+std::unique_ptr<Session> session;
 constexpr const char* kFirstScene = "scenes/first";
 
 bool LoadLayers(eng::AssetStore& assets, std::string& error) {
@@ -39,6 +53,17 @@ bool LoadLayers(eng::AssetStore& assets, std::string& error) {
 
 bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& error) {
     if (!LoadLayers(host.Assets(), error)) return false;
+    EndGame();
+    session = std::make_unique<Session>();
+    session->singletons = std::make_unique<SingletonWorld>(host.GetWorld());
+    session->display = std::make_unique<DisplaySettings>(
+        DisplaySettings::ForWindow(host.GetWindow()), [] { return SteamApiHost::IsRunningOnHandheld(); },
+        options.resizeWindow);
+    AppRoot::ResetStartFailed();
+    if (options.clock) {
+        auto clock = options.clock;
+        AppRoot::SetMillisecondClock([clock] { return clock().millisecond; });
+    }
     SaveFileManager::SetPersistentDataPath(options.dataFolder);
     SaveFileManager::SetContentFolder(host.Assets().ContentRoot());
     std::string loadError;
@@ -54,9 +79,34 @@ bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& erro
     return true;
 }
 
-GameProbe Probe(eng::World&) {
-    // The game manager does not exist yet: nothing to report beyond the defaults.
-    return {};
+void EndGame() {
+    session.reset();
+}
+
+bool GameFailedToStart() {
+    return AppRoot::StartFailed();
+}
+
+GameProbe Probe(eng::World& world) {
+    GameProbe p;
+    AppRoot* app = world.FindFirst<AppRoot>(true);
+    if (ScenePrefabLoader* loader = app ? app->FirstLoader() : nullptr)
+        p.scene = static_cast<int>(loader->CurrentId());
+    GameManager* gm = world.FindFirst<GameManager>(true);
+    if (!gm) return p;
+    const bool inStage = p.scene >= static_cast<int>(SceneId::StageShared);
+    if (inStage) {
+        p.kind = gm->CurrentKind;
+        p.stage = gm->StageIndex + 1;
+    }
+    p.cleared = gm->StageCleared;
+    p.failed = gm->StageFailed;
+    p.control = gm->ControlEnabled;
+    p.time = gm->StageTime;
+    p.amount = gm->StageAmount;
+    p.points = gm->GetPointsTotal();
+    p.progress = static_cast<int>(gm->GetBonusTotal());
+    return p;
 }
 
 bool EnterStage(eng::Host&, const std::string& kind, int number, std::string& error) {

@@ -26,10 +26,16 @@ struct LaunchOptions {
     std::function<CalendarReading()> clock;  // the calendar: real local time, or simulated
     std::optional<std::string> language;     // overrides the account's language ("english", ...)
     std::optional<unsigned> account;         // overrides the account id
+    bool resizeWindow = true;                // false: the program keeps the window at its own size
 };
 
-// Builds the first scene. False with a message when the content cannot be loaded.
+// Builds the first scene. False with a message when the content cannot be loaded. The game then runs
+// in the host's frames until its title's quit question is answered.
 bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& error);
+// Ends what LaunchGame set up around the host's world (call before the host goes).
+void EndGame();
+// The game could not run (its store client did not start): the program exits with an error.
+bool GameFailedToStart();
 
 // What scripted play reads of the running game.
 struct GameProbe {

@@ -1,6 +1,10 @@
 #include "core/app/ProgramPaths.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <filesystem>
+
+#include <cstdlib>
 #include <system_error>
 
 namespace jiffy {
@@ -32,6 +36,30 @@ std::string ContentFolder(const char* argv0) {
 std::string SolutionsFolder(const char* argv0) {
     return FindAbove(argv0, fs::path("tests") / "solutions",
                      std::string(JIFFY_SOURCE_DIR) + "/tests/solutions");
+}
+
+}  // namespace jiffy
+
+namespace jiffy {
+
+std::string SystemUserName() {
+    for (const char* name : {"USER", "LOGNAME"})
+        if (const char* v = std::getenv(name); v && *v) return v;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
+    return {};
+}
+
+std::string SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) return v;
+    return {};
+}
+
+std::string LocaleOfLanguage(const std::string& language) {
+    if (language == "japanese") return "ja_JP.UTF-8";
+    if (language == "schinese") return "zh_CN.UTF-8";
+    if (language == "tchinese") return "zh_TW.UTF-8";
+    return "en_US.UTF-8";
 }
 
 }  // namespace jiffy

@@ -9,6 +9,7 @@
 #include "core/app/ProgramPaths.h"
 #include "engine/platform/Host.h"
 #include "save/file/SaveFileStore.h"
+#include "steam/host/SteamApiHost.h"
 
 namespace {
 
@@ -38,10 +39,22 @@ int main(int, char** argv) {
     launch.dataFolder =
         jiffy::SaveFileStore::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).string();
     launch.clock = LocalNow;
+    jiffy::SteamStartInfo start;
+    start.DataFolder = launch.dataFolder;
+    start.SystemUserName = jiffy::SystemUserName();
+    start.Locale = jiffy::SystemLocale();
+    jiffy::SteamApiHost::SetStartInfo(start);
     if (!jiffy::LaunchGame(host, launch, error)) {
         std::cerr << "Jiffy Trials cannot start: " << error << "\n";
         return 1;
     }
     host.RunRealtime();
+    const bool failed = jiffy::GameFailedToStart();
+    host.GetWorld().Clear();
+    jiffy::EndGame();
+    if (failed) {
+        std::cerr << "Jiffy Trials cannot start: the account service did not start\n";
+        return 1;
+    }
     return 0;
 }

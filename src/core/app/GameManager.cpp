@@ -1,0 +1,316 @@
+#include "core/app/GameManager.h"
+
+#include <algorithm>
+
+#include "core/app/AppRoot.h"
+#include "core/app/DisplaySettings.h"
+#include "core/app/SceneAnchors.h"
+#include "core/audio/AudioManager.h"
+#include "core/input/InputHub.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "save/file/SaveFileManager.h"
+
+namespace jiffy {
+namespace {
+
+constexpr const char* kCountFormatKey = "hud.stage_number";
+constexpr std::string_view kConfirmSound = "ui.confirm";
+constexpr std::string_view kCancelSound = "ui.cancel";
+constexpr std::string_view kCursorSound = "ui.cursor";
+constexpr std::string_view kRefuseSound = "ui.refuse";
+
+// Without an audio manager (tests, tools) sounds are silently skipped.
+AudioManager* Audio() {
+    const eng::World* world = SingletonWorld::Current();
+    return world && AudioManager::Exists() ? AudioManager::Instance(*world) : nullptr;
+}
+
+// The save file manager of the installed world, remembered while it lives.
+SaveFileManager* Saves() {
+    static eng::Handle<SaveFileManager> remembered;
+    if (SaveFileManager* s = remembered.Get()) return s;
+    const eng::World* world = SingletonWorld::Current();
+    SaveFileManager* found = world ? world->FindFirst<SaveFileManager>(true) : nullptr;
+    remembered = found;
+    return found;
+}
+
+float Clock(float value) {
+    return std::clamp(value, 0.0f, GameManager::kClockLimit);
+}
+
+}  // namespace
+
+const std::array<std::pair<float, float>, GameManager::kResolutionCount> GameManager::Resolutions = {{
+    {1280, 720},
+    {1366, 768},
+    {1440, 900},
+    {1600, 900},
+    {1680, 1050},
+    {1920, 1080},
+    {1920, 1200},
+    {2560, 1440},
+    {3840, 2160},
+    {1280, 800},
+}};
+const std::vector<int> GameManager::WorldIds = {1, 2, 3, 4, 5};
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Update() {
+    if (IsPaused() || !ControlEnabled || StageCleared || StageFailed) return;
+    AppRoot* app = AppRoot::Exists() ? AppRoot::Instance() : nullptr;
+    if (app && !app->Fader().IsSettled()) return;
+    float dt = GetWorld().GetTime().deltaTime;
+    StageTime = Clock(StageTime + dt);
+    RunTime = Clock(RunTime + dt);
+}
+
+void GameManager::ResetStageState() {
+    ControlEnabled = false;
+    StageTime = 0;
+    StageAmount = 0;
+    MoveCount = PartnerWalkers = PartnerWalkersLost = TallyTargets = TallyHits = 0;
+    PartnerContactA = PartnerContactB = PartnerContactC = PartnerContactD = 0;
+    BoardFinalPower = 0;
+    SortTopColours.clear();
+    BlockGoalOrder.clear();
+    BlockMarkA = BlockMarkB = CourseFatalHit = false;
+    CourseResultsA.clear();
+    CourseResultsB.clear();
+    CourseResultsC.clear();
+    CourseResultsD.clear();
+}
+
+void GameManager::IncrementStageCounter() {
+    if (MoveCount < kMoveCountLimit) ++MoveCount;
+}
+
+SaveData& GameManager::GetSaveData() {
+    return SaveFile.Progress();
+}
+AudioSettingsData& GameManager::GetSettingsData() {
+    return SaveFile.Settings();
+}
+uint32_t GameManager::GetPointsTotal() {
+    return GetSaveData().Points;
+}
+void GameManager::SetPointsTotal(uint32_t v) {
+    GetSaveData().Points = v < kPointsLimit + 1 ? v : kPointsLimit;
+}
+uint32_t GameManager::GetBonusTotal() {
+    return GetSaveData().ProgressLevel;
+}
+void GameManager::SetBonusTotal(uint32_t v) {
+    GetSaveData().ProgressLevel = v < kBonusLimit + 1 ? v : kBonusLimit;
+}
+bool GameManager::GetSaveFlagBit(int bit) {
+    return (GetSaveData().FeatureFlags >> (bit & 7)) & 1;
+}
+
+GameManager* GameManager::Get() {
+    return Instance();
+}
+
+bool GameManager::IsPaused() {
+    if (!AppRoot::Exists()) return false;
+    AppRoot* app = AppRoot::Instance();
+    if (app->Pause().Paused()) return true;
+    return app->GetWorld().GetTime().timeScale == 0;
+}
+
+const PlayerInputState* GameManager::GetInputFrame() {
+    if (!AppRoot::Exists()) return nullptr;
+    if (IsPaused()) {
+        GameManager* gm = Exists() ? Instance() : nullptr;
+        static const PlayerInputState kIdle{0};
+        return gm ? &gm->idleInput_ : &kIdle;
+    }
+    return AppRoot::GetPlayerInput();
+}
+
+int GameManager::GetInputDeviceType() {
+    if (!AppRoot::Exists() || !InputHub::Exists()) return 0;
+    const eng::World& world = AppRoot::Instance()->GetWorld();
+    InputHub* hub = InputHub::Instance(world);
+    if (!hub) return 0;
+    if (hub->KeyboardMouseLastUsed()) return static_cast<int>(InputDeviceKind::KeyboardMouse);
+    const PlayerInputState* p = hub->Player(0);
+    return p ? static_cast<int>(p->StablePadKind()) : 0;
+}
+
+int GameManager::GetConfirmButton() {
+    const PlayerInputState* p = AppRoot::GetPlayerInput();
+    return p && p->StablePadKind() == InputDeviceKind::SwappedPad ? 7 : 5;
+}
+
+int GameManager::GetCancelButton() {
+    const PlayerInputState* p = AppRoot::GetPlayerInput();
+    return p && p->StablePadKind() == InputDeviceKind::SwappedPad ? 5 : 7;
+}
+
+const GameDatabase* GameManager::GetGameDatabase() {
+    return AppRoot::Exists() ? &AppRoot::Instance()->Database() : nullptr;
+}
+
+UiViewRoot* GameManager::GetUiRoot() {
+    return AppRoot::Exists() ? AppRoot::Instance()->GetUiRoot() : nullptr;
+}
+
+eng::GameObject* GameManager::GetEffectRoot() {
+    return SceneAnchors::Exists() ? SceneAnchors::Instance()->effectRoot.Get() : nullptr;
+}
+
+eng::GameObject* GameManager::GetOverlayRoot() {
+    return SceneAnchors::Exists() ? SceneAnchors::Instance()->overlayRoot.Get() : nullptr;
+}
+
+std::string GameManager::Localize(const std::string& key) {
+    if (!AppRoot::Exists()) return {};
+    return AppRoot::Instance()->Text().Localize(key);
+}
+
+std::string GameManager::FormatCountText(int count) {
+    std::string text = Localize(kCountFormatKey);
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(count));
+    return text;
+}
+
+void GameManager::PlaySfx(std::string_view name) {
+    if (AudioManager* a = Audio()) a->PlaySfx(name);
+}
+
+bool GameManager::PlayMusic(std::string_view name, float fadeSeconds) {
+    AudioManager* a = Audio();
+    if (!a) return false;
+    if (a->IsMusicPlaying(name)) return true;
+    a->StopMusic();
+    return a->PlayMusic(name, fadeSeconds);
+}
+
+void GameManager::FadeOutMusic(float seconds) {
+    if (AudioManager* a = Audio()) a->FadeOutMusic(seconds);
+}
+
+void GameManager::StopAllMusic() {
+    if (AudioManager* a = Audio()) a->StopMusic();
+}
+
+void GameManager::PauseSound(std::string_view name) {
+    if (AudioManager* a = Audio()) a->PauseSfx(name);
+}
+
+void GameManager::ResumeSound(std::string_view name) {
+    if (AudioManager* a = Audio()) a->ResumeSfx(name);
+}
+
+namespace {
+void Restart(std::string_view name) {
+    if (AudioManager* a = Audio()) {
+        a->StopSfx(name);
+        a->PlaySfx(name);
+    }
+}
+}  // namespace
+
+void GameManager::PlayConfirmSound() {
+    Restart(kConfirmSound);
+}
+void GameManager::PlayCancelSound() {
+    Restart(kCancelSound);
+}
+void GameManager::PlayCursorSound() {
+    Restart(kCursorSound);
+}
+void GameManager::PlayExtraUiSound() {
+    Restart(kRefuseSound);
+}
+
+void GameManager::SetBackdropActive(bool active) {
+    if (!SceneAnchors::Exists()) return;
+    if (eng::GameObject* b = SceneAnchors::Instance()->backdrop.Get()) b->SetActive(active);
+}
+
+void GameManager::ApplyFontsInChildren(eng::GameObject*) {
+    // The text engine falls back through the fonts of every language by itself; no font asset is
+    // swapped per language, so there is nothing to apply.
+}
+
+void GameManager::ApplySkybox(int) {
+    // The workshop has no sky: every setting stands indoors under its own lights.
+}
+
+void GameManager::EnableFog() {}
+
+void GameManager::CommitSave() {
+    GameManager* gm = Exists() ? Instance() : nullptr;
+    SaveFileManager* saves = Saves();
+    if (!gm || !saves) return;
+    gm->SaveFile.FormatMarker = SaveFileData::kFormatMarker;
+    std::vector<uint8_t> bytes = gm->SaveFile.ToBytes();
+    gm->SaveFile.Checksum = SaveFileManager::ComputeChecksum(bytes);
+    saves->RequestSave(gm->SaveFile);
+}
+
+void GameManager::LoadSave() {
+    GameManager* gm = Exists() ? Instance() : nullptr;
+    if (SaveFileManager* saves = Saves(); gm && saves) saves->RequestLoad(gm->SaveFile);
+}
+
+bool GameManager::IsSaveBusy() {
+    SaveFileManager* s = Saves();
+    return s && (s->SaveRequested() || s->LoadRequested() || s->IsBusy());
+}
+
+bool GameManager::SaveFileExists() {
+    SaveFileManager* s = Saves();
+    return s && s->SaveFileExists();
+}
+
+bool GameManager::HasLoadError() {
+    SaveFileManager* s = Saves();
+    return s && s->HasLoadError();
+}
+
+bool GameManager::HasSaveFailed() {
+    SaveFileManager* s = Saves();
+    return s && s->SaveFailed();
+}
+
+bool GameManager::IsSavingEnabled() {
+    SaveFileManager* s = Saves();
+    return s && s->SaveEnabled();
+}
+
+void GameManager::SetSavingEnabled(bool enabled) {
+    if (SaveFileManager* s = Saves()) s->SetSaveEnabled(enabled);
+}
+
+void GameManager::ApplyDisplaySettings() {
+    GameManager* gm = Exists() ? Instance() : nullptr;
+    if (!gm) return;
+    const AudioSettingsData& s = gm->GetSettingsData();
+    ApplyResolution(s.ResolutionIndex(), s.WindowMode());
+    ApplyVSyncSetting(s.VSync());
+}
+
+void GameManager::ApplyResolution(int index, int windowMode) {
+    if (DisplaySettings* d = DisplaySettings::Current()) d->Apply(index, windowMode);
+}
+
+void GameManager::ApplyVSyncSetting(bool on) {
+    if (DisplaySettings* d = DisplaySettings::Current()) d->SetVSync(on);
+}
+
+bool GameManager::HasWindowModeChanged() {
+    GameManager* gm = Exists() ? Instance() : nullptr;
+    DisplaySettings* d = DisplaySettings::Current();
+    if (!gm || !d) return false;
+    return d->TakeOutsideChange(gm->GetSettingsData());
+}
+
+JIFFY_COMPONENT(GameManager)
+
+}  // namespace jiffy

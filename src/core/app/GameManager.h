@@ -1,0 +1,136 @@
+#pragma once
+// The game-state hub: the state of the stage being played (control, cleared and failed flags, kind,
+// index, run mode, clocks, per-stage counters), the save container, the idle input that stands in
+// while the game is paused, and the static services every other part calls (text, sounds, save
+// access, the pause test, input accessors, display settings). There is no event bus: these calls are
+// how the rest of the game acts.
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/RandomDrawSequence.h"
+#include "core/generic/SingletonBehaviour.h"
+#include "core/input/PlayerInputState.h"
+#include "save/data/SaveFileData.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace jiffy {
+
+class GameDatabase;
+class PointerGestureTracker;
+class SaveData;
+class AudioSettingsData;
+class UiViewRoot;
+
+class GameManager : public SingletonBehaviour<GameManager> {
+public:
+    static constexpr float kClockLimit = 5959.99f;
+    static constexpr uint32_t kPointsLimit = 999'999'999;
+    static constexpr uint32_t kBonusLimit = 999;
+    static constexpr int kMoveCountLimit = 9999;
+    static constexpr int kResolutionCount = 10;
+    static const std::array<std::pair<float, float>, kResolutionCount> Resolutions;
+    static const std::vector<int> WorldIds;
+
+    GameManager();
+    ~GameManager() override;
+
+    void Update() override;  // the stage and run clocks
+    void ResetStageState();
+    void IncrementStageCounter();
+
+    // --- stage state (read and written directly by the stage code)
+    SaveFileData SaveFile;
+    bool ControlEnabled = false;
+    bool StageCleared = false;
+    bool StageFailed = false;
+    int CurrentKind = 0;
+    int WalkerVariant = 0;
+    int StageIndex = 0;  // zero-based
+    int RunMode = 0;
+    float StageTime = 0;
+    float RunTime = 0;
+    int StageAmount = 0;
+    int RunScore = 0;
+    int MoveCount = 0;
+    int PartnerWalkers = 0, PartnerWalkersLost = 0, TallyTargets = 0, TallyHits = 0;
+    int PartnerContactA = 0, PartnerContactB = 0, PartnerContactC = 0, PartnerContactD = 0;
+    int BoardFinalPower = 0;
+    std::vector<int> SortTopColours;
+    bool BlockMarkA = false, BlockMarkB = false;
+    std::vector<int> BlockGoalOrder;
+    bool CourseFatalHit = false;
+    std::vector<bool> CourseResultsA, CourseResultsB, CourseResultsC, CourseResultsD;
+    RandomDrawSequence RunOrder;  // the stage order of the current run
+
+    SaveData& GetSaveData();
+    AudioSettingsData& GetSettingsData();
+    uint32_t GetPointsTotal();
+    void SetPointsTotal(uint32_t v);
+    uint32_t GetBonusTotal();
+    void SetBonusTotal(uint32_t v);
+    bool GetSaveFlagBit(int bit);
+    const PlayerInputState& IdleInput() const { return idleInput_; }
+
+    // --- static services
+    static GameManager* Get();  // the instance, or null (logged) when there is none
+    static bool IsPaused();
+    // Player 1's input; the idle input while paused; null without an application root or hub.
+    static const PlayerInputState* GetInputFrame();
+    static int GetInputDeviceType();
+    static int GetConfirmButton();
+    static int GetCancelButton();
+    static const GameDatabase* GetGameDatabase();
+    static UiViewRoot* GetUiRoot();
+    static eng::GameObject* GetEffectRoot();
+    static eng::GameObject* GetOverlayRoot();
+    static const std::vector<int>& GetIdList() { return WorldIds; }
+
+    // Text: the text of `key` in the language of the run (the empty text for a missing key).
+    static std::string Localize(const std::string& key);
+    static std::string FormatCountText(int count);
+
+    // Sounds, forwarded to the audio manager (which logs names it does not know).
+    static void PlaySfx(std::string_view name);
+    static bool PlayMusic(std::string_view name, float fadeSeconds);
+    static void FadeOutMusic(float seconds);
+    static void StopAllMusic();
+    static void PauseSound(std::string_view name);
+    static void ResumeSound(std::string_view name);
+    static void PlayConfirmSound();
+    static void PlayCancelSound();
+    static void PlayCursorSound();
+    static void PlayExtraUiSound();
+
+    static void SetBackdropActive(bool active);
+    static void ApplyFontsInChildren(eng::GameObject* object);
+    static void ApplySkybox(int index);
+    static void EnableFog();
+
+    // Save access through the save file manager.
+    static void CommitSave();
+    static void LoadSave();
+    static bool IsSaveBusy();
+    static bool SaveFileExists();
+    static bool HasLoadError();
+    static bool HasSaveFailed();
+    static bool IsSavingEnabled();
+    static void SetSavingEnabled(bool enabled);
+
+    // Display settings (window mode, resolution, vertical sync) applied to the window.
+    static void ApplyDisplaySettings();
+    static void ApplyResolution(int index, int windowMode);
+    static void ApplyVSyncSetting(bool on);
+    static bool HasWindowModeChanged();
+    static int GetReferenceWidth() { return 1920; }
+
+private:
+    PlayerInputState idleInput_{0};
+};
+
+}  // namespace jiffy

@@ -1,0 +1,52 @@
+#include "ui/framework/TickerView.h"
+
+#include <cmath>
+
+#include "core/app/GameManager.h"
+#include "core/flow/SceneContentLoader.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+
+namespace jiffy {
+
+TickerView::TickerView(const SceneContentLoader& content) {
+    eng::GameObject* o = content.FindByPath(kPath);
+    if (!o) eng::Log::Error("TickerView: the interface has no {}", kPath);
+    handle_ = VisibilityHandle(o);
+    for (int i = 0; i < 3; ++i) parts_[i] = content.FindByPath(kParts[i]);
+    if (eng::GameObject* b = content.FindByPath(kBackPath)) {
+        MenuButtonTarget* t = b->GetComponent<MenuButtonTarget>();
+        if (!t) t = &b->AddComponent<MenuButtonTarget>();
+        back_ = t;
+        buttons_.Add(t);
+    }
+    if (eng::GameObject* h = content.FindByPath(kHintTextPath)) hint_ = h->GetComponent<eng::RectTransform>();
+}
+
+void TickerView::Tick(float dt) {
+    handle_.RequestShow();
+    const float period = static_cast<float>(GameManager::GetReferenceWidth());
+    scroll_ = std::fmod(scroll_ + dt * kSpeed, period);
+    if (eng::RectTransform* h = hint_.Get()) h->anchoredPosition.x = period * 0.5f - scroll_;
+}
+
+void TickerView::SetPartsActive(bool active) {
+    for (auto& p : parts_)
+        if (eng::GameObject* o = p.Get()) o->SetActive(active);
+}
+
+void TickerView::ResetBackButton() {
+    buttons_.ResetAll();
+}
+void TickerView::EnableBackButton() {
+    buttons_.SetEnabledAll(true);
+}
+void TickerView::DisableBackButton() {
+    buttons_.SetEnabledAll(false);
+}
+bool TickerView::IsBackClicked() const {
+    return buttons_.AnyClicked();
+}
+
+}  // namespace jiffy

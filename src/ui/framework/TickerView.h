@@ -1,0 +1,46 @@
+#pragma once
+// The bottom bar of the menu screens: a hint line that scrolls from right to left and a back button
+// with the cancel glyph of the device in use. Every screen ticks it each frame while it is open.
+#include "engine/scene/Handle.h"
+#include "ui/framework/AnimatedButtonGroup.h"
+#include "ui/framework/VisibilityHandle.h"
+
+namespace eng {
+class GameObject;
+class RectTransform;
+}  // namespace eng
+
+namespace jiffy {
+
+class SceneContentLoader;
+
+class TickerView {
+public:
+    static constexpr const char* kPath = "UiRoot/Ticker";
+    static constexpr const char* kParts[3] = {"UiRoot/Ticker/Bar", "UiRoot/Ticker/Hint",
+                                              "UiRoot/Ticker/Strip"};
+    static constexpr const char* kBackPath = "UiRoot/Ticker/Back";
+    static constexpr const char* kHintTextPath = "UiRoot/Ticker/Hint/Text";
+    static constexpr float kSpeed = 120;  // canvas units a second
+
+    explicit TickerView(const SceneContentLoader& content);
+    // Keeps the bar shown this frame and scrolls the hint by dt.
+    void Tick(float dt);
+    void SetPartsActive(bool active);
+    void ResetBackButton();
+    void EnableBackButton();
+    void DisableBackButton();
+    bool IsBackClicked() const;
+    VisibilityHandle& Handle() { return handle_; }
+    MenuButtonTarget* BackTarget() const { return back_.Get(); }
+
+private:
+    VisibilityHandle handle_;
+    eng::Handle<eng::GameObject> parts_[3];
+    eng::Handle<MenuButtonTarget> back_;
+    eng::Handle<eng::RectTransform> hint_;
+    AnimatedButtonGroup buttons_;
+    float scroll_ = 0;
+};
+
+}  // namespace jiffy
