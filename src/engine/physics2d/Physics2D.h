@@ -27,8 +27,6 @@ class GameObject;
 class Rigidbody2D;
 class World;
 
-enum class QueryTriggers { Collide, Ignore };
-
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
     Rigidbody2D* body = nullptr;

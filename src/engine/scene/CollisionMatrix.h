@@ -6,6 +6,9 @@
 
 namespace eng {
 
+// Whether a ray, cast or overlap test reports trigger colliders.
+enum class QueryTriggers { Collide, Ignore };
+
 class CollisionMatrix {
 public:
     static constexpr int kLayers = 32;
