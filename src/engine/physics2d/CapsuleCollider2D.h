@@ -15,6 +15,9 @@ public:
 
 protected:
     void Describe(std::vector<LocalShape2D>& out) const override;
+    std::array<float, 4> ShapeFields() const override {
+        return {size.x, size.y, static_cast<float>(direction), 0};
+    }
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@ public:
 
 protected:
     void Describe(std::vector<LocalShape2D>& out) const override;
+    std::array<float, 4> ShapeFields() const override { return {radius, 0, 0, 0}; }
 };
 
 }  // namespace eng

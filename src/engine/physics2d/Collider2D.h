@@ -4,6 +4,7 @@
 // fields (size, offset, trigger, material, enabled) take effect at the next step or query.
 #include <glm/glm.hpp>
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -45,6 +46,8 @@ public:
 
 protected:
     virtual void Describe(std::vector<LocalShape2D>& out) const = 0;
+    // Up to four numbers that change whenever the shape's own fields do (a cheap first test).
+    virtual std::array<float, 4> ShapeFields() const = 0;
 
 private:
     friend class Physics2D;
@@ -56,6 +59,15 @@ private:
     Rigidbody2D* attached_ = nullptr;  // the body the fixtures are on
     int layer_ = 0;
     std::vector<float> built_;  // what the fixtures were made from, to notice changes
+    // What the last sync saw; when all of it still holds, the collider is left alone.
+    struct Seen {
+        bool valid = false;
+        unsigned topology = 0, version = 0, bodyVersion = 0;
+        const Rigidbody2D* body = nullptr;
+        int layer = 0;
+        std::array<float, 8> fields{};
+        bool operator==(const Seen&) const = default;
+    } seen_;
 };
 
 }  // namespace eng

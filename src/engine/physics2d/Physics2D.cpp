@@ -257,6 +257,7 @@ void Physics2D::Add(Rigidbody2D& body) {
     body.system_ = this;
     if (!body.id_) body.id_ = nextId_++;
     body.syncedVersion_ = 0;
+    ++topology_;
     bodies_.insert(std::lower_bound(bodies_.begin(), bodies_.end(), &body,
                                     [](Rigidbody2D* x, Rigidbody2D* y) { return x->id_ < y->id_; }),
                    &body);
@@ -267,6 +268,7 @@ void Physics2D::Remove(Rigidbody2D& body) {
     DestroyBody(body);
     body.system_ = nullptr;
     std::erase(bodies_, &body);
+    ++topology_;
 }
 
 void Physics2D::Add(Collider2D& collider) {
@@ -286,6 +288,7 @@ void Physics2D::Remove(Collider2D& collider) {
         collider.ownBody_ = nullptr;
     }
     collider.system_ = nullptr;
+    collider.seen_ = {};
     std::erase(colliders_, &collider);
 }
 
@@ -306,6 +309,7 @@ void Physics2D::DestroyBody(Rigidbody2D& rb) {
     rb.angularVelocity_ = glm::degrees(rb.body_->GetAngularVelocity());
     b2world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
+    ++topology_;
 }
 
 void Physics2D::SyncBody(Rigidbody2D& rb) {
@@ -328,6 +332,7 @@ void Physics2D::SyncBody(Rigidbody2D& rb) {
         def.angularDamping = rb.angularDrag;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
         rb.body_ = b2world_->CreateBody(&def);
+        ++topology_;
         rb.frameAngle_ = frame.angle;
         rb.syncedVersion_ = t.Version();
         rb.massDirty_ = true;
@@ -369,8 +374,30 @@ void Physics2D::SyncBody(Rigidbody2D& rb) {
 
 void Physics2D::SyncCollider(Collider2D& c) {
     GameObject& object = c.Object();
+    Collider2D::Seen seen;
+    seen.valid = true;
+    seen.topology = topology_;
+    seen.version = object.GetTransform().Version();
+    seen.body = c.seen_.body;
+    seen.bodyVersion = seen.body ? seen.body->GetTransform().Version() : 0;
+    seen.layer = object.Layer();
+    auto own = c.ShapeFields();
+    seen.fields = {own[0],
+                   own[1],
+                   own[2],
+                   own[3],
+                   c.offset.x,
+                   c.offset.y,
+                   c.isTrigger ? 1.0f : 0.0f,
+                   c.friction * 1000 + c.bounciness};
+    if (seen == c.seen_) return;
+
+    const int prevLayer = c.layer_;
     c.layer_ = CollisionMatrix::Clamp(object.Layer());
     Rigidbody2D* rb = object.GetComponentInParent<Rigidbody2D>();
+    seen.body = rb;
+    seen.bodyVersion = rb ? rb->GetTransform().Version() : 0;
+    c.seen_ = seen;
     // A collider on a body that is not simulated takes no part at all.
     if (rb && !(rb->system_ == this && rb->body_)) {
         DestroyFixtures(c);
@@ -412,7 +439,11 @@ void Physics2D::SyncCollider(Collider2D& c) {
             }
         }
     }
-    if (!c.fixtures_.empty() && c.attached_ == rb && Same(built, c.built_)) return;
+    if (!c.fixtures_.empty() && c.attached_ == rb && Same(built, c.built_)) {
+        if (c.layer_ != prevLayer)
+            for (b2Fixture* f : c.fixtures_) f->Refilter();
+        return;
+    }
 
     DestroyFixtures(c);
     b2Body* body = rb ? rb->body_ : c.ownBody_;

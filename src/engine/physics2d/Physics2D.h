@@ -133,6 +133,7 @@ private:
     std::vector<Collider2D*> colliders_;  // in the order they were added
     std::map<uint64_t, Pair> pairs_;      // touching at the end of the last step
     unsigned nextId_ = 1;
+    unsigned topology_ = 1;  // bumped when bodies come and go, so that colliders look again
     bool stepping_ = false;
 };
 

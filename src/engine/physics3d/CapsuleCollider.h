@@ -17,6 +17,9 @@ public:
 protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const override;
     void Describe(std::vector<float>& out) const override;
+    std::array<float, 4> ShapeFields() const override {
+        return {radius, height, static_cast<float>(direction), 0};
+    }
 };
 
 }  // namespace eng

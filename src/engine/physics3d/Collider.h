@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,8 @@ protected:
     // and the numbers it was made from, to notice changes.
     virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const = 0;
     virtual void Describe(std::vector<float>& out) const = 0;
+    // Up to four numbers that change whenever the shape's own fields do (a cheap first test).
+    virtual std::array<float, 4> ShapeFields() const = 0;
     // Mesh colliders stay apart from bodies.
     virtual bool CanJoinBody() const { return true; }
 
@@ -60,6 +63,15 @@ private:
     std::vector<float> built_;
     glm::vec3 childOrigin_{0};  // where the shape sits in its body's frame, when part of a body
     glm::quat childRotation_{1, 0, 0, 0};
+    // What the last sync saw; when all of it still holds, the collider is left alone.
+    struct Seen {
+        bool valid = false;
+        unsigned topology = 0, version = 0, bodyVersion = 0;
+        const Rigidbody* body = nullptr;
+        int layer = 0;
+        std::array<float, 10> fields{};
+        bool operator==(const Seen&) const = default;
+    } seen_;
 };
 
 }  // namespace eng

@@ -43,6 +43,15 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(const glm::vec3& scale
     return shape;
 }
 
+std::array<float, 4> MeshCollider::ShapeFields() const {
+    float sum = 0;
+    for (const auto& v : vertices) sum += v.x + 3 * v.y + 7 * v.z;
+    long weighted = 0;
+    for (size_t i = 0; i < indices.size(); ++i) weighted += static_cast<long>(i % 7 + 1) * indices[i];
+    return {static_cast<float>(vertices.size()), static_cast<float>(indices.size()), sum,
+            static_cast<float>(weighted)};
+}
+
 void MeshCollider::Describe(std::vector<float>& out) const {
     for (const auto& v : vertices) out.insert(out.end(), {v.x, v.y, v.z});
     for (int i : indices) out.push_back(static_cast<float>(i));

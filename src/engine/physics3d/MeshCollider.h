@@ -16,6 +16,7 @@ public:
 protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const override;
     void Describe(std::vector<float>& out) const override;
+    std::array<float, 4> ShapeFields() const override;
     bool CanJoinBody() const override { return false; }
 
 private:

@@ -200,6 +200,7 @@ void Physics3D::Add(Rigidbody& body) {
     if (body.system_ == this) return;
     body.system_ = this;
     if (!body.id_) body.id_ = nextId_++;
+    ++topology_;
     bodies_.insert(std::lower_bound(bodies_.begin(), bodies_.end(), &body,
                                     [](Rigidbody* x, Rigidbody* y) { return x->id_ < y->id_; }),
                    &body);
@@ -210,6 +211,7 @@ void Physics3D::Remove(Rigidbody& body) {
     DestroyBody(body);
     body.system_ = nullptr;
     std::erase(bodies_, &body);
+    ++topology_;
 }
 
 void Physics3D::Add(Collider& collider) {
@@ -225,6 +227,7 @@ void Physics3D::Remove(Collider& collider) {
     if (collider.system_ != this) return;
     Detach(collider);
     collider.system_ = nullptr;
+    collider.seen_ = {};
     std::erase(colliders_, &collider);
 }
 
@@ -258,6 +261,7 @@ void Physics3D::DestroyBody(Rigidbody& rb) {
     rb.body_ = nullptr;
     rb.compound_ = nullptr;
     rb.children_.clear();
+    ++topology_;
 }
 
 void Physics3D::RebuildBodyShape(Rigidbody& rb) {
@@ -314,6 +318,7 @@ void Physics3D::SyncBody(Rigidbody& rb) {
         rb.body_->setUserIndex2(layer);
         dynamics_->addRigidBody(rb.body_);
         rb.shapeDirty_ = true;
+        ++topology_;
     }
     if (rb.shownKinematic_ != rb.isKinematic || rb.shownMass_ != rb.mass || rb.layer_ != layer) {
         rb.layer_ = layer;
@@ -346,8 +351,32 @@ void Physics3D::PlaceStandalone(Collider& c) {
 
 void Physics3D::SyncCollider(Collider& c) {
     GameObject& object = c.Object();
+    Collider::Seen seen;
+    seen.valid = true;
+    seen.topology = topology_;
+    seen.version = object.GetTransform().Version();
+    seen.body = c.seen_.body;
+    seen.bodyVersion = seen.body ? seen.body->GetTransform().Version() : 0;
+    seen.layer = object.Layer();
+    auto own = c.ShapeFields();
+    const PhysicMaterial& mat = c.material;
+    seen.fields = {own[0],
+                   own[1],
+                   own[2],
+                   own[3],
+                   c.center.x,
+                   c.center.y,
+                   c.center.z,
+                   c.isTrigger ? 1.0f : 0.0f,
+                   mat.dynamicFriction * 1000 + mat.bounciness,
+                   static_cast<float>(mat.frictionCombine) * 4 + static_cast<float>(mat.bounceCombine)};
+    if (seen == c.seen_) return;
+
     const int layer = CollisionMatrix::Clamp(object.Layer());
     Rigidbody* rb = object.GetComponentInParent<Rigidbody>();
+    seen.body = rb;
+    seen.bodyVersion = rb ? rb->GetTransform().Version() : 0;
+    c.seen_ = seen;
     if (rb && !(rb->system_ == this && rb->body_)) rb = nullptr;  // a disabled body holds nothing
     const bool child = rb && !c.isTrigger && c.CanJoinBody();
     const glm::mat4& world = object.GetTransform().LocalToWorld();

@@ -141,6 +141,7 @@ private:
     std::vector<Collider*> colliders_;
     std::map<uint64_t, Pair> pairs_;
     unsigned nextId_ = 1;
+    unsigned topology_ = 1;  // bumped when bodies come and go, so that colliders look again
     bool stepping_ = false;
 };
 

@@ -12,6 +12,7 @@ public:
 protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const override;
     void Describe(std::vector<float>& out) const override;
+    std::array<float, 4> ShapeFields() const override { return {radius, 0, 0, 0}; }
 };
 
 }  // namespace eng
