@@ -84,7 +84,8 @@ float PolygonArea(const std::vector<glm::vec2>& p) {
 }
 
 void AddPolygon(std::vector<glm::vec2> points, std::vector<Prim>& out) {
-    // The solver needs a polygon with some area and no short edges; a sliver becomes a small circle.
+    // The solver needs a polygon with some area and no short edges. A sliver (a box squashed flat)
+    // becomes a thin strip between its two farthest corners; a speck becomes nothing.
     bool usable = points.size() >= 3 && points.size() <= b2_maxPolygonVertices && PolygonArea(points) > 1e-4f;
     for (size_t i = 0; usable && i < points.size(); ++i) {
         if (glm::distance(points[i], points[(i + 1) % points.size()]) < 4 * b2_linearSlop) usable = false;
@@ -93,16 +94,19 @@ void AddPolygon(std::vector<glm::vec2> points, std::vector<Prim>& out) {
         out.push_back({false, std::move(points), 0});
         return;
     }
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    for (auto& p : points) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    out.push_back({true, {(lo + hi) * 0.5f}, std::max(kMinExtent, glm::length(hi - lo) * 0.5f)});
+    glm::vec2 a = points.empty() ? glm::vec2(0) : points[0], b = a;
+    for (auto& p : points)
+        for (auto& q : points)
+            if (glm::distance(p, q) > glm::distance(a, b)) a = p, b = q;
+    if (glm::distance(a, b) < 4 * b2_linearSlop) return;
+    glm::vec2 d = glm::normalize(b - a);
+    glm::vec2 n = glm::vec2(-d.y, d.x) * (2 * b2_linearSlop);
+    out.push_back({false, {a - n, b - n, b + n, a + n}, 0});
 }
 
 void BuildPrims(const std::vector<LocalShape2D>& shapes, const Affine2& m, std::vector<Prim>& out) {
     float grow = std::max(glm::length(m.linear[0]), glm::length(m.linear[1]));
+    if (grow < 1e-6f) return;  // scaled to nothing: takes no part
     for (const LocalShape2D& s : shapes) {
         switch (s.kind) {
             case LocalShape2D::Kind::Circle:

@@ -377,7 +377,10 @@ void Physics3D::SyncCollider(Collider& c) {
     seen.body = rb;
     seen.bodyVersion = rb ? rb->GetTransform().Version() : 0;
     c.seen_ = seen;
-    if (rb && !(rb->system_ == this && rb->body_)) rb = nullptr;  // a disabled body holds nothing
+    if (rb && !(rb->system_ == this && rb->body_)) {
+        Detach(c);  // a collider on a disabled body takes no part
+        return;
+    }
     const bool child = rb && !c.isTrigger && c.CanJoinBody();
     const glm::mat4& world = object.GetTransform().LocalToWorld();
     Pose pose = child ? PoseOf(glm::inverse(Unscaled(rb->GetTransform())) * world, c.center)
@@ -404,6 +407,7 @@ void Physics3D::SyncCollider(Collider& c) {
 
     Detach(c);
     c.layer_ = layer;
+    if (std::max({pose.scale.x, pose.scale.y, pose.scale.z}) < 1e-6f) return;  // scaled to nothing
     c.shape_ = c.MakeShape(pose.scale);
     c.built_ = std::move(key);
     c.attached_ = rb;

@@ -113,6 +113,21 @@ TEST_F(Physics2DTest, TriggersMeetBodiesStaticCollidersAndOtherTriggers) {
     EXPECT_EQ(onZone.Count("tstay probe"), 89);
     EXPECT_LT(ball.GetTransform().Position().y, -1.0f);  // a trigger stops nothing
     EXPECT_EQ(onBall.Count("enter zone"), 0);
+
+    // Disabling a collider ends its contacts; enabling it starts them again.
+    auto* probeBox = probe.GetComponent<eng::BoxCollider2D>();
+    probeBox->SetEnabled(false);
+    onZone.log.clear();
+    Steps(1);
+    EXPECT_EQ(onZone.log, (std::vector<std::string>{"texit probe", "tstay post"}));  // in the order added
+    probeBox->SetEnabled(true);
+    onZone.log.clear();
+    Steps(1);
+    EXPECT_EQ(onZone.Count("tenter probe"), 1);
+    probe.SetActive(false);
+    onZone.log.clear();
+    Steps(1);
+    EXPECT_EQ(onZone.Count("texit probe"), 1);
 }
 
 TEST_F(Physics2DTest, ColliderTurnedTriggerReshapedAndMovedAtRunTime) {
@@ -138,8 +153,24 @@ TEST_F(Physics2DTest, ColliderTurnedTriggerReshapedAndMovedAtRunTime) {
     EXPECT_NEAR(physics.Raycast({0, 0}, {1, 0}, 10, ~0u, eng::QueryTriggers::Ignore).distance, 3.5f, 1e-3);
     wall.GetTransform().SetPosition({8, 0, 0});
     EXPECT_NEAR(physics.Raycast({0, 0}, {1, 0}, 10, ~0u, eng::QueryTriggers::Ignore).distance, 6.5f, 1e-3);
+    wall.GetTransform().SetLocalScale({0, 1, 1});  // squashed flat it is a strip; at nothing, gone
+    EXPECT_NEAR(physics.Raycast({0, 0}, {1, 0}, 10, ~0u, eng::QueryTriggers::Ignore).distance, 8, 0.02f);
+    wall.GetTransform().SetLocalScale({0, 0, 1});
+    EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 10, ~0u, eng::QueryTriggers::Ignore));
+    wall.GetTransform().SetLocalScale({1, 1, 1});
     wall.GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
     EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 10, ~0u, eng::QueryTriggers::Ignore));
+
+    // A body that is not simulated stops, and its colliders take no part.
+    auto& rb = *crate.GetComponent<eng::Rigidbody2D>();
+    rb.simulated = false;
+    glm::vec3 at = crate.GetTransform().Position();
+    Steps(10);
+    EXPECT_EQ(crate.GetTransform().Position(), at);
+    EXPECT_TRUE(physics.OverlapPoint(glm::vec2(at), ~0u, eng::QueryTriggers::Ignore).empty());
+    rb.simulated = true;
+    Steps(10);
+    EXPECT_LT(crate.GetTransform().Position().y, at.y);
 }
 
 TEST_F(Physics2DTest, LayerMatrixKeepsLayersApart) {

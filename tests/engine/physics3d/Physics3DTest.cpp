@@ -125,6 +125,16 @@ TEST_F(Physics3DTest, TriggersMeetBodiesStaticCollidersAndOtherTriggers) {
     EXPECT_EQ(onZone.Count("tstay probe"), 89);
     EXPECT_LT(ball.GetTransform().Position().y, -1.0f);
     EXPECT_EQ(onBall.Count("enter zone"), 0);
+
+    auto* probeBox = probe.GetComponent<eng::BoxCollider>();
+    probeBox->SetEnabled(false);
+    onZone.log.clear();
+    Steps(1);
+    EXPECT_EQ(onZone.log, (std::vector<std::string>{"texit probe", "tstay post"}));  // in the order added
+    probeBox->SetEnabled(true);
+    onZone.log.clear();
+    Steps(1);
+    EXPECT_EQ(onZone.Count("tenter probe"), 1);
 }
 
 TEST_F(Physics3DTest, ColliderTurnedTriggerReshapedAndMovedAtRunTime) {
@@ -149,8 +159,23 @@ TEST_F(Physics3DTest, ColliderTurnedTriggerReshapedAndMovedAtRunTime) {
     EXPECT_NEAR(ray().distance, 6.5f, 1e-3);
     wall.GetTransform().SetLocalScale({2, 1, 1});
     EXPECT_NEAR(ray().distance, 5, 1e-3);
+    wall.GetTransform().SetLocalScale({0, 0, 0});
+    EXPECT_FALSE(ray());
+    wall.GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(ray());
     wall.GetComponent<eng::BoxCollider>()->SetEnabled(false);
     EXPECT_FALSE(ray());
+
+    // A disabled body takes its colliders out with it; enabled again it carries on.
+    auto& rb = *crate.GetComponent<eng::Rigidbody>();
+    rb.SetEnabled(false);
+    glm::vec3 at = crate.GetTransform().Position();
+    Steps(10);
+    EXPECT_EQ(crate.GetTransform().Position(), at);
+    EXPECT_TRUE(physics.OverlapSphere(at, 0.1f, ~0u, eng::QueryTriggers::Ignore).empty());
+    rb.SetEnabled(true);
+    Steps(10);
+    EXPECT_LT(crate.GetTransform().Position().y, at.y);
 }
 
 TEST_F(Physics3DTest, ABodyReshapedWhileItMovesKeepsItsVelocity) {
