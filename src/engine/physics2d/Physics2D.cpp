@@ -757,7 +757,7 @@ std::vector<RaycastHit2D> Physics2D::Cast(glm::vec2 origin, float radius, glm::v
         }
     }
 
-    if (distance > 0) {
+    if (distance > 1e-5f) {  // the broadphase refuses a ray of no length
         glm::vec2 end = origin + dir * distance;
         if (radius <= 0) {
             struct Ray : b2RayCastCallback {

@@ -3,6 +3,7 @@
 // where only Simulate steps it), keeps bodies and colliders in line with their components and
 // transforms before every step, writes moved bodies back to their transforms after it, and then
 // delivers the contact messages (ContactListener2D). Queries see the world as it is when they run.
+// The host creates it after the World and destroys it first; components find it through Of().
 #include <glm/glm.hpp>
 
 #include <cstdint>

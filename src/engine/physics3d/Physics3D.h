@@ -3,6 +3,7 @@
 // does in its main loop; in FixedUpdate mode it steps itself in the fixed step. Before every step it
 // brings bodies and colliders in line with their components and transforms; after it, it writes moved
 // bodies back to their transforms and delivers the contact messages (ContactListener).
+// The host creates it after the World and destroys it first; components find it through Of().
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

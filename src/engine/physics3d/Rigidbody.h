@@ -2,6 +2,7 @@
 // A 3D physics body on the object's transform; the colliders of the object and of its children that
 // are not triggers make up its shape. Forces, impulses and velocity changes wait for the next step;
 // velocity is read and written at once. A kinematic body follows its transform and pushes others.
+// The solver pairs a body by the layer of the body's own object; queries use each collider's layer.
 #include <glm/glm.hpp>
 
 #include <vector>

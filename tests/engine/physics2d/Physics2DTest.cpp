@@ -362,6 +362,22 @@ TEST_F(Physics2DTest, ScriptModeStopsTheFixedStepAndResultsRepeat) {
     EXPECT_NE(a[1], stopped[1]);
 }
 
+TEST(Physics2DLate, ASystemMadeAfterItsObjectsTakesThemIn) {
+    eng::World world;
+    auto& ball = world.CreateObject("ball");
+    ball.AddComponent<eng::Rigidbody2D>();
+    ball.AddComponent<eng::CircleCollider2D>();
+    auto& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<eng::CircleCollider2D>();
+    eng::Physics2D physics(world);
+    physics.Simulate(kStep);
+    EXPECT_LT(ball.GetTransform().Position().y, 0);
+    EXPECT_EQ(physics.OverlapCircle({0, 0}, 2).size(), 1u);
+    hidden.SetActive(true);
+    EXPECT_EQ(physics.OverlapCircle({0, 0}, 2).size(), 2u);
+}
+
 TEST_F(Physics2DTest, PrefabFieldsBuildABody) {
     std::string error;
     auto prefab = eng::Prefab::Parse(
