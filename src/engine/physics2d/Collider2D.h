@@ -63,7 +63,7 @@ private:
     struct Seen {
         bool valid = false;
         unsigned topology = 0, version = 0, bodyVersion = 0;
-        const Rigidbody2D* body = nullptr;
+        Handle<Rigidbody2D> body;  // a handle: the body may be destroyed meanwhile
         int layer = 0;
         std::array<float, 8> fields{};
         bool operator==(const Seen&) const = default;

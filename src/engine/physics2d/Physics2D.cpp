@@ -383,7 +383,8 @@ void Physics2D::SyncCollider(Collider2D& c) {
     seen.topology = topology_;
     seen.version = object.GetTransform().Version();
     seen.body = c.seen_.body;
-    seen.bodyVersion = seen.body ? seen.body->GetTransform().Version() : 0;
+    const Rigidbody2D* seenBody = seen.body.Get();
+    seen.bodyVersion = seenBody ? seenBody->GetTransform().Version() : 0;
     seen.layer = object.Layer();
     auto own = c.ShapeFields();
     seen.fields = {own[0],

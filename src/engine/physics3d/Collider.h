@@ -67,7 +67,7 @@ private:
     struct Seen {
         bool valid = false;
         unsigned topology = 0, version = 0, bodyVersion = 0;
-        const Rigidbody* body = nullptr;
+        Handle<Rigidbody> body;  // a handle: the body may be destroyed meanwhile
         int layer = 0;
         std::array<float, 10> fields{};
         bool operator==(const Seen&) const = default;

@@ -356,7 +356,8 @@ void Physics3D::SyncCollider(Collider& c) {
     seen.topology = topology_;
     seen.version = object.GetTransform().Version();
     seen.body = c.seen_.body;
-    seen.bodyVersion = seen.body ? seen.body->GetTransform().Version() : 0;
+    const Rigidbody* seenBody = seen.body.Get();
+    seen.bodyVersion = seenBody ? seenBody->GetTransform().Version() : 0;
     seen.layer = object.Layer();
     auto own = c.ShapeFields();
     const PhysicMaterial& mat = c.material;

@@ -171,6 +171,16 @@ TEST_F(Physics2DTest, ColliderTurnedTriggerReshapedAndMovedAtRunTime) {
     rb.simulated = true;
     Steps(10);
     EXPECT_LT(crate.GetTransform().Position().y, at.y);
+
+    // A disabled body destroyed later leaves a static collider behind.
+    rb.SetEnabled(false);
+    Steps(1);
+    world.Destroy(rb);
+    world.RunFrame(0);
+    at = crate.GetTransform().Position();
+    Steps(5);
+    EXPECT_EQ(crate.GetTransform().Position(), at);
+    EXPECT_EQ(physics.OverlapPoint(glm::vec2(at), ~0u, eng::QueryTriggers::Ignore).size(), 1u);
 }
 
 TEST_F(Physics2DTest, LayerMatrixKeepsLayersApart) {

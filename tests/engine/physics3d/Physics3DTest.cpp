@@ -176,6 +176,16 @@ TEST_F(Physics3DTest, ColliderTurnedTriggerReshapedAndMovedAtRunTime) {
     rb.SetEnabled(true);
     Steps(10);
     EXPECT_LT(crate.GetTransform().Position().y, at.y);
+
+    // A disabled body destroyed later leaves a static collider behind.
+    rb.SetEnabled(false);
+    Steps(1);
+    world.Destroy(rb);
+    world.RunFrame(0);
+    at = crate.GetTransform().Position();
+    Steps(5);
+    EXPECT_EQ(crate.GetTransform().Position(), at);
+    EXPECT_EQ(physics.OverlapSphere(at, 0.1f, ~0u, eng::QueryTriggers::Ignore).size(), 1u);
 }
 
 TEST_F(Physics3DTest, ABodyReshapedWhileItMovesKeepsItsVelocity) {
