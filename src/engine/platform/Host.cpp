@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleWorld.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
@@ -28,6 +30,8 @@ Host::~Host() {
     systems_.clear();
     if (particles_) renderer_->RemoveBillboardSource(particles_.get());
     particles_.reset();
+    physics3d_.reset();
+    physics2d_.reset();
     animation_.reset();
     audio_.reset();
     world_.reset();

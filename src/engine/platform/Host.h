@@ -18,6 +18,8 @@ namespace eng {
 class AnimationSystem;
 class AssetStore;
 class ParticleWorld;
+class Physics2D;
+class Physics3D;
 class AudioSystem;
 class EventPump;
 class InputSystem;
@@ -86,6 +88,8 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<Physics2D> physics2d_;
+    std::unique_ptr<Physics3D> physics3d_;
     std::unique_ptr<ParticleWorld> particles_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<InputEvent> injected_;
