@@ -136,8 +136,7 @@ TEST_F(BoardContent, TheMakerRemakesTheCommittedStages) {
     const auto names = nlohmann::json::parse(ReadFile(kStages / "names.en.json"));
     std::vector<std::string> english;
     for (const BoardStage& stage : stages_) english.push_back(names[stage.nameKey].get<std::string>());
-    EXPECT_EQ("# Board stages\n\n" + SummaryTable(made, english, options.timing),
-              ReadFile(kStages / "SUMMARY.md"));
+    EXPECT_EQ(SummaryPage(made, english, options.timing), ReadFile(kStages / "SUMMARY.md"));
 }
 
 }  // namespace

@@ -79,12 +79,21 @@ std::vector<MadeStage> MakeBoardStages(const MakerOptions& options) {
     return made;
 }
 
-std::string SummaryTable(const std::vector<MadeStage>& stages, const std::vector<std::string>& names,
-                         const TimingModel& timing) {
+std::string SummaryPage(const std::vector<MadeStage>& stages, const std::vector<std::string>& names,
+                        const TimingModel& timing) {
     std::string out =
-        "| # | name | cells | opponents | operators | shortest: moves, presses | clear at "
-        "human pace | losing first moves | losing moves | weakest first loses | difficulty |\n"
-        "|---|---|---|---|---|---|---|---|---|---|---|\n";
+        "# Board stages\n\n"
+        "Made by `tools/levels/board/make`; do not edit by hand. Every figure comes from the solver.\n\n"
+        "- *shortest*: moves, and presses of up, down and confirm of the solution with the fewest presses.\n"
+        "- *person*: that solution with time to read the board and think before each move; it sets the\n"
+        "  medal thresholds *t3 / t2 / t1* in seconds (three, two and one medals).\n"
+        "- *losing first moves*: share of first moves after which the board cannot be cleared; *losing\n"
+        "  moves*: the same over every position from which it still can.\n"
+        "- *weakest first loses*: always taking the weakest opponent left in the column never clears it.\n"
+        "- *difficulty*: bits of luck a player who picks at random needs, plus a quarter per cell.\n\n"
+        "| # | name | cells | opponents | operators | shortest | person | t3 / t2 / t1 | losing first "
+        "moves | losing moves | weakest first loses | difficulty |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (size_t i = 0; i < stages.size(); ++i) {
         const BoardStage& stage = stages[i].stage;
         const BoardAnalysis& analysis = stages[i].analysis;
@@ -99,10 +108,12 @@ std::string SummaryTable(const std::vector<MadeStage>& stages, const std::vector
         }
         const std::string name = i < names.size() ? names[i] : "";
         out += fmt::format(
-            "| {} | {} | {} | {} | {} | {}, {} | {:.0f} s | {:.0f}% | {:.0f}% | {} | {:.1f} |\n", stage.id,
-            name, stage.layout.CellCount(), opponents.empty() ? "none" : opponents,
+            "| {} | {} | {} | {} | {} | {}, {} | {:.0f} s | {} / {} / {} | {:.0f}% | {:.0f}% | {} | {:.1f} "
+            "|\n",
+            stage.id, name, stage.layout.CellCount(), opponents.empty() ? "none" : opponents,
             operators.empty() ? "none" : operators, stage.solution.size(), analysis.shortestPresses,
-            HumanSeconds(stage.layout, stage.solution, timing), 100 * analysis.firstMoveLossShare,
+            HumanSeconds(stage.layout, stage.solution, timing), stage.thresholds.threshold3,
+            stage.thresholds.threshold2, stage.thresholds.threshold1, 100 * analysis.firstMoveLossShare,
             100 * analysis.lossShare, analysis.weakestFirstLoses ? "yes" : "no", analysis.difficulty);
     }
     return out;

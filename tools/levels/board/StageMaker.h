@@ -37,9 +37,9 @@ std::vector<MadeStage> MakeBoardStages(const MakerOptions& options);
 // The stage's text key of its name.
 std::string NameKeyFor(int number);
 
-// The markdown table of the stages: number, name, cells, opponents, operators, shortest solution,
-// losing moves, whether the weakest opponent first loses.
-std::string SummaryTable(const std::vector<MadeStage>& stages, const std::vector<std::string>& names,
-                         const TimingModel& timing);
+// The markdown page of the stages: a table of number, name, cells, opponents, operators, shortest
+// solution, time, medal thresholds, losing moves, whether the weakest opponent first loses, difficulty.
+std::string SummaryPage(const std::vector<MadeStage>& stages, const std::vector<std::string>& names,
+                        const TimingModel& timing);
 
 }  // namespace jiffy::board

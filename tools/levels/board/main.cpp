@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
             nameTable[stage.nameKey] = english[i];
         }
         Write(fs::path(out) / "names.en.json", nameTable.dump(2) + "\n");
-        Write(fs::path(out) / "SUMMARY.md",
-              "# Board stages\n\n" + SummaryTable(stages, english, options.timing));
+        Write(fs::path(out) / "SUMMARY.md", SummaryPage(stages, english, options.timing));
         std::cout << fmt::format("{} board stages in {}\n", stages.size(), out);
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
