@@ -82,6 +82,7 @@ public:
 
 private:
     void UpdateHover(const PointerEventData& data);
+    void EndPress(glm::vec2 position, bool mayClick);
     PointerEventData MakeEvent(glm::vec2 position, const PickResult& hit) const;
 
     World& world_;
