@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -37,7 +39,20 @@ void Transform::SetLocalEuler(const glm::vec3& degrees) {
                      glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
 }
 glm::vec3 Transform::LocalEuler() const {
-    return glm::degrees(glm::eulerAngles(rotation_));
+    // The inverse of SetLocalEuler: R = Ry * Rx * Rz, read back from the matrix (m[column][row]).
+    glm::mat3 m = glm::mat3_cast(rotation_);
+    float sx = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: yaw and roll turn about one axis; put it all in yaw.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    return glm::degrees(glm::vec3(x, y, z));
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
     scale_ = s;

@@ -10,6 +10,14 @@
 
 namespace eng {
 
+// The game's four text languages, numbered as the game stores them.
+enum class TextLanguage : uint8_t {
+    Japanese = 0,
+    English = 1,
+    SimplifiedChinese = 2,
+    TraditionalChinese = 3
+};
+
 enum class TextAlignX : uint8_t { Left, Center, Right };
 enum class TextAlignY : uint8_t { Top, Middle, Bottom };
 
@@ -24,6 +32,7 @@ struct TextStyle {
     bool wrap = true;
     bool literal = false;  // true: tags are shown as written (player names)
     glm::vec4 color{1};
+    std::string sprites;  // sprite sheet for <sprite name=...> tags (TextEngine::SetSpriteSheet)
 };
 
 // One quad of laid-out text, in layout units with y up, relative to the box's bottom-left corner.
@@ -35,13 +44,22 @@ struct GlyphQuad {
     glm::u8vec4 color{255};
 };
 
+// One laid-out line: its quads are quads[firstQuad, firstQuad + quadCount).
+struct TextLine {
+    int firstQuad = 0, quadCount = 0;
+    float baseline = 0;  // layout units from the box's bottom edge
+    float left = 0, width = 0;
+};
+
 struct TextLayout {
     std::vector<GlyphQuad> quads;
-    glm::vec2 preferredSize{0};  // unwrapped width and the height it needs, margins included
-    glm::vec2 usedSize{0};       // size of what was laid out in the box
+    std::vector<TextLine> lines;  // filled when laid out in a box (not by PreferredSize)
+    glm::vec2 preferredSize{0};   // unwrapped width and the height it needs, margins included
+    glm::vec2 usedSize{0};        // size of what was laid out in the box
     int lineCount = 0;
     bool overflows = false;  // did not fit the box
     int missingGlyphs = 0;   // code points no font of the fallback chain has
+    int missingSprites = 0;  // sprite tags the style's sprite sheet does not know
 };
 
 // Resolves an inline sprite tag ("<sprite name=pad.south>") to a texture region; false when unknown.

@@ -116,6 +116,18 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPoseWithSignedScale) {
     EXPECT_EQ(world.FindByPath("p/c"), &c);
 }
 
+TEST_F(LifecycleTest, EulerAnglesReadBackAsTheyWereSet) {
+    auto& o = world.CreateObject("a");
+    const glm::vec3 cases[] = {{30, 40, 50}, {-20, 170, 5}, {0, -90, 0}, {89, 10, -30}, {0, 0, 0}};
+    for (glm::vec3 e : cases) {
+        o.GetTransform().SetLocalEuler(e);
+        glm::vec3 back = o.GetTransform().LocalEuler();
+        EXPECT_NEAR(back.x, e.x, 1e-3) << e.x << "," << e.y << "," << e.z;
+        EXPECT_NEAR(back.y, e.y, 1e-3);
+        EXPECT_NEAR(back.z, e.z, 1e-3);
+    }
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     struct Counter : eng::Component {
         int steps = 0;

@@ -1,0 +1,52 @@
+#pragma once
+// How a program starts the game inside a host: the options that come from outside (data folder,
+// calendar, account and language overrides), the first scene, and what scripted play may ask of the
+// running game.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "save/data/LocalDateTime.h"
+
+namespace eng {
+class Host;
+class World;
+}  // namespace eng
+
+namespace jiffy {
+
+// One reading of the game's calendar: the local date and time and the millisecond within its second.
+struct CalendarReading {
+    LocalDateTime time;
+    int millisecond = 0;
+};
+
+struct LaunchOptions {
+    std::string dataFolder;                  // the user's data folder (the save lives below it)
+    std::function<CalendarReading()> clock;  // the calendar: real local time, or simulated
+    std::optional<std::string> language;     // overrides the account's language ("english", ...)
+    std::optional<unsigned> account;         // overrides the account id
+};
+
+// Builds the first scene. False with a message when the content cannot be loaded.
+bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& error);
+
+// What scripted play reads of the running game.
+struct GameProbe {
+    int scene = 0;  // the scene id on screen
+    int kind = 0;   // stage kind when in a stage
+    int stage = 0;  // 1-based stage number when in a stage
+    bool cleared = false, failed = false, control = false;
+    double time = 0;  // stage clock, seconds
+    long long amount = 0;
+    int medals = 0;
+    long long points = 0;
+    int progress = 0;
+};
+GameProbe Probe(eng::World& world);
+
+// Enters a stage as stage select would, from wherever the game stands. False with a message when the
+// stage does not exist.
+bool EnterStage(eng::Host& host, const std::string& kind, int number, std::string& error);
+
+}  // namespace jiffy

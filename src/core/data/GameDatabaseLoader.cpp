@@ -1,0 +1,59 @@
+#include "core/data/GameDatabaseLoader.h"
+
+namespace jiffy {
+namespace {
+
+// Content names a stage by world and number; the table keys it by world x 10000 + stage.
+struct StageDefinitionContent {
+    StageKind world = StageKind::None;
+    int32_t stage = 0;
+    std::string nameKey;
+    int32_t displayNumber = 0;
+    static void Fields(RecordFields<StageDefinitionContent>& f) {
+        using S = StageDefinitionContent;
+        f("world", &S::world)("stage", &S::stage)("nameKey", &S::nameKey)("displayNumber", &S::displayNumber);
+    }
+};
+
+struct StageDefinitionContentTable {
+    using Entry = StageDefinitionContent;
+    std::vector<StageDefinitionContent> items;
+};
+
+}  // namespace
+
+bool LoadGameDatabase(const ContentReader& read, GameDatabase& db, ContentErrors& errors) {
+    namespace F = GameDataFiles;
+    bool ok = true;
+    ok &= LoadContentRecord(read, F::kUiConfig, db.uiConfig, errors);
+    ok &= LoadContentTable(read, F::kStageCounts, db.stageCounts, errors);
+    ok &= LoadContentTable(read, F::kRunPlans, db.drawPlans, errors);
+    ok &= LoadContentTable(read, F::kRunPools, db.drawPools, errors);
+    ok &= LoadContentRecord(read, F::kDrawSettings, db.drawCosts, errors);
+    ok &= LoadContentTable(read, F::kDrawPrizes, db.drawPrizes, errors);
+    ok &= LoadContentTable(read, F::kItems, db.items, errors);
+    ok &= LoadContentTable(read, F::kUnlockConditions, db.unlockConditions, errors);
+    ok &= LoadContentTable(read, F::kAchievementLinks, db.achievementLinks, errors);
+    ok &= LoadContentRecord(read, F::kCourseTuning, db.courseTuning, errors);
+    ok &= LoadContentTable(read, F::kCourseStages, db.courseRecords, errors);
+    ok &= LoadContentRecord(read, F::kUnitsSettings, db.sortSettingsA, errors);
+    ok &= LoadContentTable(read, F::kUnitsStages, db.sortRecordsA, errors);
+    ok &= LoadContentRecord(read, F::kAmountsSettings, db.sortSettingsB, errors);
+    ok &= LoadContentTable(read, F::kAmountsStages, db.sortRecordsB, errors);
+    ok &= LoadContentRecord(read, F::kBoardSettings, db.boardSettings, errors);
+    ok &= LoadContentTable(read, F::kBoardStages, db.boardRecords, errors);
+    ok &= LoadContentRecord(read, F::kBlockSettings, db.blockSettings, errors);
+    ok &= LoadContentTable(read, F::kBlockStages, db.blockRecords, errors);
+    ok &= LoadContentRecord(read, F::kWalkerSettings, db.walkerSettings, errors);
+    ok &= LoadContentTable(read, F::kWalkerStages, db.walkerRecords, errors);
+
+    StageDefinitionContentTable definitions;
+    ok &= LoadContentTable(read, F::kStageDefinitions, definitions, errors);
+    for (const StageDefinitionContent& d : definitions.items) {
+        db.stageDefinitions.items.push_back(
+            {StageDefinitionTable::MakeKey(ToInt(d.world), d.stage), d.nameKey, d.displayNumber});
+    }
+    return ok;
+}
+
+}  // namespace jiffy

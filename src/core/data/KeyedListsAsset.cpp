@@ -1,0 +1,20 @@
+#include "core/data/KeyedListsAsset.h"
+
+namespace jiffy {
+
+void KeyedListsAsset::Fields(RecordFields<KeyedListsAsset>& f) {
+    using K = KeyedListsAsset;
+    f("skyboxMaterials", &K::skyboxMaterials)("fogColor", &K::fogColor)("fogDensity", &K::fogDensity)(
+        "spriteListA", &K::spriteListA)("spriteListB", &K::spriteListB)("spriteListC", &K::spriteListC)(
+        "spriteListD", &K::spriteListD)("volumeCurve", &K::volumeCurve)("tickerSpeed", &K::tickerSpeed)(
+        "resultsDelayA", &K::resultsDelayA)("resultsDelayB", &K::resultsDelayB)(
+        "resultsDelayC", &K::resultsDelayC)("loadingPrefab", &K::loadingPrefab);
+}
+
+const SpriteTable& KeyedListsAsset::Table(std::shared_ptr<SpriteTable>& cache,
+                                          const std::vector<SpriteEntry>& list) {
+    if (!cache) cache = std::make_shared<SpriteTable>(list);
+    return *cache;
+}
+
+}  // namespace jiffy

@@ -1,0 +1,64 @@
+#pragma once
+// The world's sound service: the mixer, the device it plays on, and the clips loaded by key. Audio
+// sources find it through their world. For a person the device pulls the mixer in real time; for
+// scripted play (and when no device opens) the world clock drives it: each frame renders as many
+// samples as its unscaled time covers, so the same script gives the same sound state.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/WorldSystem.h"
+
+namespace eng {
+
+class World;
+
+enum class AudioDrive : uint8_t {
+    Device,  // the system's output; the clock takes over if none opens
+    Clock,   // no device: the world clock advances the mixer (scripted play, tests)
+};
+
+class AudioSystem final : public WorldSystem {
+public:
+    using Capture = std::function<void(const float* stereo, int frames)>;
+
+    // `contentRoot` is the folder that clip keys are relative to.
+    AudioSystem(World& world, AudioDrive drive, std::string contentRoot = {});
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The audio system registered for `world`, or null.
+    static AudioSystem* Of(const World& world);
+
+    AudioMixer& Mixer() { return mixer_; }
+    bool Audible() const { return device_->PullsMixer(); }  // false: the game runs silent
+
+    // A clip by key ("sound/music/title" is <root>/sound/music/title.ogg), decoded once and kept;
+    // null, with an error logged, when it cannot be read.
+    AudioClipPtr LoadClip(const std::string& key);
+
+    // Clock drive: what was rendered, for tools that record the sound of a run.
+    void SetCapture(Capture capture) { capture_ = std::move(capture); }
+    // Renders `frames` frames now (clock drive only; with a device the device pulls).
+    void RenderFrames(int64_t frames);
+
+    void Animate(float dt, float unscaledDt) override;
+
+private:
+    World& world_;
+    std::string root_;
+    AudioMixer mixer_;
+    std::unique_ptr<AudioDevice> device_;
+    std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    Capture capture_;
+    std::vector<float> scratch_;
+    double pending_ = 0;  // frames owed to the clock, fractional
+};
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+#include "engine/platform/Host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleWorld.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/ApplicationListener.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+Host::Host(HostOptions options) : options_(std::move(options)) {}
+
+Host::~Host() {
+    // The world goes first: its components still reach the services below while they are destroyed.
+    if (world_) world_->Clear();
+    systems_.clear();
+    if (particles_) renderer_->RemoveBillboardSource(particles_.get());
+    particles_.reset();
+    physics3d_.reset();
+    physics2d_.reset();
+    animation_.reset();
+    audio_.reset();
+    world_.reset();
+    pump_.reset();
+    renderer_.reset();
+    window_.reset();
+}
+
+bool Host::Start(std::string& error) {
+    world_ = std::make_unique<World>();
+    world_->Rng().Seed(options_.seed);
+    assets_ = std::make_unique<AssetStore>(options_.contentRoot);
+    input_ = std::make_unique<InputSystem>();
+
+    WindowConfig config;
+    config.title = options_.title;
+    config.size = options_.size;
+    config.hidden = !options_.showWindow;
+    config.vsync = options_.vsync;
+    std::string displayError;
+    window_ = Window::Create(config, displayError);
+    if (window_) {
+        std::string glError;
+        renderer_ = GlRenderer::Create(glError);
+        if (!renderer_) {
+            displayError = glError;
+            window_.reset();
+        }
+    }
+    if (!renderer_) {
+        if (options_.needDisplay) {
+            error = displayError;
+            return false;
+        }
+        Log::Info("running without drawing: {}", displayError);
+        renderer_ = std::make_unique<NullRenderer>();
+    }
+    canDraw_ = window_ != nullptr;
+    AssetStore* assets = assets_.get();
+    renderer_->SetTextureLoader([assets](const std::string& key, Image& out, std::string& err) {
+        for (const char* ext : {".png", ".svg"}) {
+            if (auto bytes = assets->ReadBytes(key + ext))
+                return Image::Decode(bytes->data(), bytes->size(), out, err);
+        }
+        err = "content/" + key + ".png: missing";
+        return false;
+    });
+
+    if (options_.pumpEvents) {
+        pump_ = std::make_unique<EventPump>(*input_);
+        if (window_) pump_->SetWindow(window_->Id(), window_->Size());
+    }
+
+    audio_ = std::make_unique<AudioSystem>(
+        *world_, options_.realtimeAudio ? AudioDrive::Device : AudioDrive::Clock, options_.contentRoot);
+    world_->AddSystem(audio_.get());
+
+    world_->SetService(this);
+    world_->SetService(input_.get());
+    world_->SetService(assets_.get());
+    world_->SetService(renderer_.get());
+    world_->SetService(audio_.get());
+    world_->SetService(window_.get());
+    return true;
+}
+
+void Host::AddSystem(std::unique_ptr<WorldSystem> system) {
+    world_->AddSystem(system.get());
+    systems_.push_back(std::move(system));
+}
+
+glm::ivec2 Host::FrameSize() const {
+    if (window_ && options_.showWindow) return window_->DrawableSize();
+    return options_.size;
+}
+
+void Host::Frame(float dt, bool draw) {
+    input_->BeginFrame();
+    if (pump_) {
+        PumpResult r = pump_->Pump();
+        if (r.quit) quit_ = true;
+        if (window_) {
+            if (r.resized) {
+                window_->NotifyResized(r.size);
+                pump_->SetWindow(window_->Id(), r.size);
+            }
+            if (r.focusLost || r.focusGained) window_->NotifyFocus(r.focused);
+        }
+        if (r.focused != focused_) {
+            focused_ = r.focused;
+            if (!focused_) input_->ReleaseAll();
+            BroadcastFocus(*world_, focused_);
+        }
+    }
+    for (const auto& e : injected_) input_->Handle(e);
+    injected_.clear();
+    assets_->Pump();
+    drawnThisFrame_ = false;
+    lastDrawMs_ = 0;
+    world_->RunFrame(dt, [this, draw] {
+        if (!draw || !canDraw_) return;
+        auto start = std::chrono::steady_clock::now();
+        renderer_->Render(*world_, FrameSize());
+        lastDrawMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        drawnThisFrame_ = true;
+        if (options_.showWindow) {
+            renderer_->Present(window_->DrawableSize());
+            window_->SwapBuffers();
+        }
+    });
+}
+
+void Host::RunRealtime() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!quit_) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        Frame(dt, true);
+        if (!window_ || !window_->VSync()) SDL_Delay(1);
+    }
+}
+
+bool Host::Screenshot(const std::string& path, std::string& error) {
+    if (!canDraw_) {
+        error = "no display to draw on";
+        return false;
+    }
+    if (!drawnThisFrame_) {
+        renderer_->Render(*world_, FrameSize());
+        drawnThisFrame_ = true;
+    }
+    Image image;
+    if (!renderer_->ReadFrame(image)) {
+        error = "nothing was drawn";
+        return false;
+    }
+    return image.SavePng(path, error);
+}
+
+}  // namespace eng

@@ -1,0 +1,842 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMeshUnusedFrames = 300;  // GPU copies of meshes nobody drew for this long are freed
+constexpr GLint kTextureUnit = 0;
+constexpr GLint kShadowUnit = 1;
+
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> locations;
+    GLint U(const char* name) {
+        auto it = locations.find(name);
+        if (it != locations.end()) return it->second;
+        return locations[name] = glGetUniformLocation(id, name);
+    }
+};
+
+GLuint Compile(GLenum type, const std::string& source, std::string& error) {
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool Link(Program& p, const std::string& vs, const std::string& fs, std::string& error) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+    if (!v) return false;
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+    if (!f) return glDeleteShader(v), false;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, v);
+    glAttachShader(p.id, f);
+    glLinkProgram(p.id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        error = log;
+        return false;
+    }
+    return true;
+}
+
+struct Instance {
+    float model[16];
+    float normal[9];
+    float tint[4];
+    float uv[4];
+    float extra[2];
+};
+
+struct QuadVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::u8vec4 color;
+};
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+    long long lastUsed = 0;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    TextureDesc desc;
+};
+
+struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    glm::ivec2 size{0};
+};
+
+glm::vec3 Linear(const glm::vec4& c) {
+    return glm::vec3(c) * glm::vec3(c);
+}
+
+void SetBlend(BlendMode mode) {
+    glEnable(GL_BLEND);
+    switch (mode) {
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Premultiplied:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+}  // namespace
+
+struct GlRenderer::State {
+    GlRendererOptions options;
+    Program mesh, shadow, quad, canvas, sky, fxaa;
+    std::unordered_map<TextureId, GpuTexture> textures;
+    TextureId nextTexture = 1;
+    std::unordered_map<uint64_t, GpuMesh> meshes;
+    GLuint instanceVbo = 0, quadVao = 0, quadVbo = 0, canvasVao = 0, canvasVbo = 0, canvasIbo = 0,
+           emptyVao = 0;
+    Target scene, frame, shadowMap;
+    bool shadowMapReady = false;
+    long long frameNumber = 0;
+    bool drewFrame = false;
+    enum class Stage { Frame, Scene } stage = Stage::Frame;
+    RenderQueue queue;
+    CameraPass pass;
+    std::vector<MeshGroup> shadowGroups;
+    std::vector<Instance> instances;
+    std::vector<QuadVertex> quads;
+    std::vector<Batch2D> batches;
+    std::vector<BillboardBatch> billboards;
+    std::vector<const SpriteItem*> sprites;
+    // Light and fog of the frame, set once, used by every camera.
+    glm::mat4 lightViewProjection{1};
+    bool shadowsOn = false;
+};
+
+GlRenderer::GlRenderer(GlRendererOptions options) : s_(std::make_unique<State>()) {
+    s_->options = options;
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOptions options) {
+    if (epoxy_gl_version() < 33) {
+        error = "the renderer needs OpenGL 3.3";
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> r(new GlRenderer(options));
+    State& s = *r->s_;
+    const std::string v = "#version 330 core\n";
+    const std::string meshFs =
+        std::string(glsl::kMeshFragmentHead) + glsl::kNoise + glsl::kFog + glsl::kMeshFragmentBody;
+    struct Build {
+        Program* p;
+        std::string vs, fs;
+        const char* name;
+    } builds[] = {
+        {&s.mesh, glsl::kMeshVertex, meshFs, "mesh"},
+        {&s.shadow, glsl::kMeshVertex, v + glsl::kNoise + glsl::kShadowFragment, "shadow"},
+        {&s.quad, glsl::kQuadVertex, v + glsl::kFog + glsl::kQuadFragment, "sprite"},
+        {&s.canvas, glsl::kCanvasVertex, v + glsl::kNoise + glsl::kCanvasFragment, "canvas"},
+        {&s.sky, glsl::kFullscreenVertex, glsl::kSkyFragment, "sky"},
+        {&s.fxaa, glsl::kFullscreenVertex, glsl::kFxaaFragment, "smoothing"},
+    };
+    for (auto& b : builds) {
+        std::string e;
+        if (!Link(*b.p, b.vs, b.fs, e)) {
+            error = std::string("the ") + b.name + " program does not build: " + e;
+            return nullptr;
+        }
+    }
+    glGenBuffers(1, &s.instanceVbo);
+    glGenVertexArrays(1, &s.emptyVao);
+    glGenVertexArrays(1, &s.quadVao);
+    glGenBuffers(1, &s.quadVbo);
+    glBindVertexArray(s.quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.quadVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          (void*)offsetof(QuadVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), (void*)offsetof(QuadVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                          (void*)offsetof(QuadVertex, color));
+    glGenVertexArrays(1, &s.canvasVao);
+    glGenBuffers(1, &s.canvasVbo);
+    glGenBuffers(1, &s.canvasIbo);
+    glBindVertexArray(s.canvasVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.canvasVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.canvasIbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), (void*)offsetof(Vertex2D, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), (void*)offsetof(Vertex2D, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D),
+                          (void*)offsetof(Vertex2D, color));
+    glBindVertexArray(0);
+
+    for (Program* p : {&s.mesh, &s.quad, &s.canvas, &s.fxaa}) {
+        glUseProgram(p->id);
+        glUniform1i(p->U("uTexture"), kTextureUnit);
+    }
+    glUseProgram(s.mesh.id);
+    glUniform1i(s.mesh.U("uShadowMap"), kShadowUnit);
+    glUseProgram(0);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(e) + " while setting up the renderer";
+        return nullptr;
+    }
+    return r;
+}
+
+GlRenderer::~GlRenderer() {
+    State& s = *s_;
+    for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.id);
+    for (auto& [id, m] : s.meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (Target* t : {&s.scene, &s.frame, &s.shadowMap}) {
+        glDeleteFramebuffers(1, &t->fbo);
+        glDeleteTextures(1, &t->color);
+        glDeleteTextures(1, &t->depth);
+    }
+    GLuint buffers[] = {s.instanceVbo, s.quadVbo, s.canvasVbo, s.canvasIbo};
+    glDeleteBuffers(4, buffers);
+    GLuint vaos[] = {s.emptyVao, s.quadVao, s.canvasVao};
+    glDeleteVertexArrays(3, vaos);
+    for (Program* p : {&s.mesh, &s.shadow, &s.quad, &s.canvas, &s.sky, &s.fxaa}) glDeleteProgram(p->id);
+}
+
+// ---------------------------------------------------------------- textures
+
+TextureId GlRenderer::CreateTexture(const TextureDesc& desc, const void* pixels) {
+    if (desc.width <= 0 || desc.height <= 0) return kNoTexture;
+    GpuTexture t;
+    t.desc = desc;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool r8 = desc.format == TextureFormat::R8;
+    glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, desc.width, desc.height, 0, r8 ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+    if (r8) {
+        // Coverage reads as white with alpha, so one shader draws glyphs and pictures alike.
+        GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+    GLint mag = desc.linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = desc.mipmaps ? (desc.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    GLint wrap = desc.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (desc.mipmaps && pixels) glGenerateMipmap(GL_TEXTURE_2D);
+    TextureId id = s_->nextTexture++;
+    s_->textures[id] = t;
+    return id;
+}
+
+void GlRenderer::UpdateTexture(TextureId id, int x, int y, int width, int height, const void* pixels) {
+    auto it = s_->textures.find(id);
+    if (it == s_->textures.end() || !pixels) return;
+    const TextureDesc& d = it->second.desc;
+    // Clip to the texture: a region that pokes out would be an error for the driver.
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + width, d.width), y1 = std::min(y + height, d.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    bool r8 = d.format == TextureFormat::R8;
+    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, x0 - x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, y0 - y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    if (d.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlRenderer::DestroyTexture(TextureId id) {
+    auto it = s_->textures.find(id);
+    if (it == s_->textures.end()) return;
+    glDeleteTextures(1, &it->second.id);
+    s_->textures.erase(it);
+}
+
+glm::ivec2 GlRenderer::TextureSize(TextureId id) const {
+    auto it = s_->textures.find(id);
+    return it == s_->textures.end() ? glm::ivec2(0)
+                                    : glm::ivec2(it->second.desc.width, it->second.desc.height);
+}
+
+// ---------------------------------------------------------------- frame
+
+namespace {
+
+void EnsureTarget(Target& t, glm::ivec2 size, bool withDepth) {
+    if (t.fbo && t.size == size) return;
+    if (!t.fbo) glGenFramebuffers(1, &t.fbo);
+    if (!t.color) glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    if (withDepth) {
+        if (!t.depth) glGenTextures(1, &t.depth);
+        glBindTexture(GL_TEXTURE_2D, t.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    }
+    t.size = size;
+}
+
+void EnsureShadowTarget(Target& t, int size) {
+    if (t.fbo && t.size.x == size) return;
+    if (!t.fbo) glGenFramebuffers(1, &t.fbo);
+    if (!t.depth) glGenTextures(1, &t.depth);
+    glBindTexture(GL_TEXTURE_2D, t.depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    t.size = {size, size};
+}
+
+void FillInstance(Instance& out, const MeshItem& m) {
+    std::memcpy(out.model, glm::value_ptr(m.model), sizeof out.model);
+    glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m.model)));
+    std::memcpy(out.normal, glm::value_ptr(n), sizeof out.normal);
+    std::memcpy(out.tint, glm::value_ptr(m.tint), sizeof out.tint);
+    std::memcpy(out.uv, glm::value_ptr(m.uv), sizeof out.uv);
+    out.extra[0] = m.dissolve;
+    out.extra[1] = m.receiveShadows ? 1.f : 0.f;
+}
+
+// Points the instance attributes of the bound vertex array at `first` in the instance buffer.
+void BindInstances(GLuint buffer, size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    auto base = first * sizeof(Instance);
+    auto attr = [&](GLuint loc, int n, size_t offset) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)(base + offset));
+        glVertexAttribDivisor(loc, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attr(4 + c, 4, offsetof(Instance, model) + c * 16);
+    for (GLuint c = 0; c < 3; ++c) attr(8 + c, 3, offsetof(Instance, normal) + c * 12);
+    attr(11, 4, offsetof(Instance, tint));
+    attr(12, 4, offsetof(Instance, uv));
+    attr(13, 2, offsetof(Instance, extra));
+}
+
+}  // namespace
+
+void GlRenderer::Render(World& world, glm::ivec2 size) {
+    State& s = *s_;
+    size = glm::max(size, glm::ivec2(1));
+    ++s.frameNumber;
+    stats_ = {};
+    SizeCameras(world, size);
+    s.queue.Gather(world, *this);
+    EnsureTarget(s.scene, size, true);
+    EnsureTarget(s.frame, size, false);
+
+    const RenderSettings& settings = s.queue.Settings() ? *s.queue.Settings() : RenderSettings::Of(world);
+    const Light* key = s.queue.KeyLight();
+
+    // Shared GL state of the 3D passes.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    s.stage = State::Stage::Frame;
+    bool sceneTouched = false;
+
+    // Instances of every pass go into one buffer, uploaded once per pass.
+    auto upload = [&] {
+        glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.instances.size() * sizeof(Instance)), s.instances.data(),
+                     GL_STREAM_DRAW);
+    };
+    auto gpuMesh = [&](const Mesh& mesh) -> GpuMesh& {
+        GpuMesh& g = s.meshes[mesh.Id()];
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)),
+                         mesh.vertices.data(), GL_STATIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(),
+                         GL_STATIC_DRAW);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  (void*)offsetof(MeshVertex, position));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  (void*)offsetof(MeshVertex, normal));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                                  (void*)offsetof(MeshVertex, color));
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  (void*)offsetof(MeshVertex, uv));
+            g.count = GLsizei(mesh.indices.size());
+        }
+        g.lastUsed = s.frameNumber;
+        return g;
+    };
+    auto drawGroup = [&](const Mesh& mesh, size_t first, size_t count) {
+        GpuMesh& g = gpuMesh(mesh);
+        glBindVertexArray(g.vao);
+        BindInstances(s.instanceVbo, first);
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+        ++stats_.drawCalls;
+        stats_.triangles += int(g.count / 3 * count);
+    };
+
+    // ---- shadow map of the key light, fitted to the casters the main camera may see
+    s.shadowsOn = false;
+    Bounds casters;
+    Camera* shadowCamera = Camera::Main(world);
+    if (key && key->shadows && key->shadowStrength > 0 && shadowCamera && s.queue.CasterBounds(casters)) {
+        glm::vec3 dir = key->Direction();
+        glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        glm::mat4 lightView = glm::lookAtLH(glm::vec3(0), dir, up);
+        // The camera's frustum up to the shadow distance, in light space.
+        glm::mat4 camInv = glm::inverse(shadowCamera->ViewProjection());
+        float farNdc = 1;
+        {
+            glm::vec4 clip = shadowCamera->ProjectionMatrix() *
+                             glm::vec4(0, 0, std::min(key->shadowDistance, shadowCamera->farClip), 1);
+            farNdc = std::clamp(clip.z / clip.w, -1.f, 1.f);
+        }
+        glm::vec3 fMin(1e30f), fMax(-1e30f);
+        for (int i = 0; i < 8; ++i) {
+            glm::vec4 ndc(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? farNdc : -1, 1);
+            glm::vec4 w = camInv * ndc;
+            glm::vec3 l = glm::vec3(lightView * glm::vec4(glm::vec3(w) / w.w, 1));
+            fMin = glm::min(fMin, l);
+            fMax = glm::max(fMax, l);
+        }
+        Bounds lc = casters.Transformed(lightView);
+        glm::vec2 lo = glm::max(glm::vec2(fMin), glm::vec2(lc.min)),
+                  hi = glm::min(glm::vec2(fMax), glm::vec2(lc.max));
+        if (lo.x < hi.x && lo.y < hi.y) {
+            // Snap to whole texels so that the shadows do not crawl as the camera moves.
+            float texel = std::max(hi.x - lo.x, hi.y - lo.y) / float(s.options.shadowMapSize);
+            float extent = texel * float(s.options.shadowMapSize);
+            lo = glm::floor(lo / texel) * texel;
+            hi = lo + glm::vec2(extent);
+            float zNear = lc.min.z - 1, zFar = std::max(lc.max.z, fMax.z) + 1;
+            s.lightViewProjection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, zNear, zFar) * lightView;
+            EnsureShadowTarget(s.shadowMap, s.options.shadowMapSize);
+            glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.fbo);
+            glViewport(0, 0, s.options.shadowMapSize, s.options.shadowMapSize);
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_TRUE);
+            glDepthFunc(GL_LEQUAL);
+            glDisable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.5f, 3.0f);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glUseProgram(s.shadow.id);
+            glUniformMatrix4fv(s.shadow.U("uViewProjection"), 1, GL_FALSE,
+                               glm::value_ptr(s.lightViewProjection));
+            s.queue.ShadowGroups(s.shadowGroups);
+            s.instances.clear();
+            for (const auto& g : s.shadowGroups)
+                for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
+            upload();
+            size_t first = 0;
+            for (const auto& g : s.shadowGroups) {
+                drawGroup(*g.mesh, first, g.items.size());
+                first += g.items.size();
+            }
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            s.shadowsOn = true;
+            stats_.shadowTexel = texel;
+        }
+    }
+
+    // ---- switching between the 3D target and the frame target
+    auto toScene = [&] {
+        if (s.stage == State::Stage::Scene) return;
+        glDisable(GL_SCISSOR_TEST);
+        if (sceneTouched) {
+            // Canvases were drawn over earlier cameras: carry them into the 3D target.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.scene.fbo);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
+        s.stage = State::Stage::Scene;
+        sceneTouched = true;
+    };
+    auto toFrame = [&] {
+        if (s.stage == State::Stage::Frame) return;
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        if (s.options.antialias) {
+            glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
+            glViewport(0, 0, size.x, size.y);
+            glUseProgram(s.fxaa.id);
+            glUniform2f(s.fxaa.U("uTexel"), 1.f / float(size.x), 1.f / float(size.y));
+            glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+            glBindTexture(GL_TEXTURE_2D, s.scene.color);
+            glBindVertexArray(s.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats_.drawCalls;
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, s.scene.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.frame.fbo);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
+        s.stage = State::Stage::Frame;
+    };
+    auto drawCanvas = [&](CanvasDrawSource& source) {
+        toFrame();
+        s.batches.clear();
+        source.CollectBatches(size, s.batches);
+        if (s.batches.empty()) return;
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(s.canvas.id);
+        glUniform2f(s.canvas.U("uTarget"), float(size.x), float(size.y));
+        glBindVertexArray(s.canvasVao);
+        glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+        for (const Batch2D& b : s.batches) {
+            if (b.vertices.empty() || b.indices.empty()) continue;
+            if (b.clip) {
+                if (b.clipRect.z <= 0 || b.clipRect.w <= 0) continue;
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(b.clipRect.x, b.clipRect.y, b.clipRect.z, b.clipRect.w);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            SetBlend(b.blend);
+            auto tex = s.textures.find(b.texture);
+            bool textured = tex != s.textures.end();
+            if (textured) glBindTexture(GL_TEXTURE_2D, tex->second.id);
+            glUniform1i(s.canvas.U("uTextured"), textured ? 1 : 0);
+            glUniform1f(s.canvas.U("uDissolve"), b.dissolve);
+            glUniform1i(s.canvas.U("uPremultiply"), b.blend == BlendMode::Premultiplied ? 0 : 0);
+            glBindBuffer(GL_ARRAY_BUFFER, s.canvasVbo);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(Vertex2D)), b.vertices.data(),
+                         GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * 4), b.indices.data(),
+                         GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    };
+
+    // ---- cameras
+    glm::vec3 keyDir = key ? -key->Direction() : glm::vec3(0, 1, 0);
+    glm::vec3 keyColor = key ? Linear(key->color) * key->intensity : glm::vec3(0);
+    glm::vec3 fillDir[2] = {glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)},
+              fillColor[2] = {glm::vec3(0), glm::vec3(0)};
+    for (size_t i = 0; i < s.queue.FillLights().size() && i < 2; ++i) {
+        fillDir[i] = -s.queue.FillLights()[i]->Direction();
+        fillColor[i] = Linear(s.queue.FillLights()[i]->color) * s.queue.FillLights()[i]->intensity;
+    }
+    int fogMode = settings.fog ? int(settings.fogMode) + 1 : 0;
+    glm::vec3 fogColor = Linear(settings.fogColor);
+
+    for (Camera* camera : s.queue.Cameras()) {
+        toScene();
+        glm::ivec4 rect = camera->PixelRect();
+        glViewport(rect.x, rect.y, rect.z, rect.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(rect.x, rect.y, rect.z, rect.w);
+        glm::mat4 viewProj = camera->ViewProjection();
+        glm::vec3 camPos = camera->GetTransform().Position();
+        bool sky = camera->clear == ClearMode::Skybox && settings.skybox;
+        if (camera->clear == ClearMode::Color || (camera->clear == ClearMode::Skybox && !settings.skybox)) {
+            glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (camera->clear != ClearMode::Nothing) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        if (sky) {
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            glUseProgram(s.sky.id);
+            glm::mat4 inv = glm::inverse(viewProj);
+            glUniformMatrix4fv(s.sky.U("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
+            glUniform1i(s.sky.U("uOrthographic"), camera->projection == Projection::Orthographic ? 1 : 0);
+            glUniform3fv(s.sky.U("uTop"), 1, glm::value_ptr(glm::vec3(settings.sky.top)));
+            glUniform3fv(s.sky.U("uHorizon"), 1, glm::value_ptr(glm::vec3(settings.sky.horizon)));
+            glUniform3fv(s.sky.U("uBottom"), 1, glm::value_ptr(glm::vec3(settings.sky.bottom)));
+            glBindVertexArray(s.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats_.drawCalls;
+        }
+
+        s.queue.BuildPass(*camera, s.pass);
+        s.instances.clear();
+        for (const auto& g : s.pass.opaque)
+            for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
+        for (const MeshItem* m : s.pass.transparent) FillInstance(s.instances.emplace_back(), *m);
+        upload();
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        glUseProgram(s.mesh.id);
+        Program& p = s.mesh;
+        glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniformMatrix4fv(p.U("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(s.lightViewProjection));
+        glUniform1f(p.U("uNormalBias"), s.shadowsOn ? stats_.shadowTexel * 1.5f : 0.f);
+        glUniform3fv(p.U("uCameraPosition"), 1, glm::value_ptr(camPos));
+        glUniform3fv(p.U("uKeyDirection"), 1, glm::value_ptr(keyDir));
+        glUniform3fv(p.U("uKeyColor"), 1, glm::value_ptr(keyColor));
+        glUniform3fv(p.U("uFillDirection"), 2, glm::value_ptr(fillDir[0]));
+        glUniform3fv(p.U("uFillColor"), 2, glm::value_ptr(fillColor[0]));
+        glUniform3fv(p.U("uAmbientSky"), 1,
+                     glm::value_ptr(Linear(settings.ambientSky) * settings.ambientIntensity));
+        glUniform3fv(p.U("uAmbientGround"), 1,
+                     glm::value_ptr(Linear(settings.ambientGround) * settings.ambientIntensity));
+        glUniform1i(p.U("uShadows"), s.shadowsOn ? 1 : 0);
+        glUniform1f(p.U("uShadowStrength"), key ? key->shadowStrength : 0.f);
+        float softness = key ? key->shadowSoftness : 1.f;
+        glUniform2f(p.U("uShadowTexel"), softness / float(s.options.shadowMapSize),
+                    softness / float(s.options.shadowMapSize));
+        glUniform1i(p.U("uFogMode"), fogMode);
+        glUniform4f(p.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
+        glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(fogColor));
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, s.shadowMap.depth);
+        glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+
+        auto bindTexture = [&](TextureId id) {
+            auto it = s.textures.find(id);
+            bool textured = it != s.textures.end();
+            if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
+            glUniform1i(p.U("uTextured"), textured ? 1 : 0);
+        };
+        size_t first = 0;
+        for (const auto& g : s.pass.opaque) {
+            bindTexture(g.texture);
+            glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+            drawGroup(*g.mesh, first, g.items.size());
+            stats_.meshes += int(g.items.size());
+            if (g.items.size() > 1) stats_.instanced += int(g.items.size());
+            first += g.items.size();
+        }
+        if (!s.pass.transparent.empty()) {
+            SetBlend(BlendMode::Alpha);
+            glDepthMask(GL_FALSE);
+            for (const MeshItem* m : s.pass.transparent) {
+                bindTexture(m->texture);
+                glFrontFace(m->mirrored ? GL_CCW : GL_CW);
+                drawGroup(*m->mesh, first++, 1);
+                ++stats_.meshes;
+            }
+        }
+        glFrontFace(GL_CCW);
+        glDisable(GL_CULL_FACE);
+
+        // ---- sprites and billboards, far to near within each kind
+        s.quads.clear();
+        struct QuadRun {
+            TextureId texture;
+            BlendMode blend;
+            size_t first, count;
+        };
+        std::vector<QuadRun> runs;
+        auto addQuad = [&](TextureId tex, BlendMode blend, const glm::vec3(&c)[4], glm::vec4 uv,
+                           glm::u8vec4 color) {
+            if (runs.empty() || runs.back().texture != tex || runs.back().blend != blend)
+                runs.push_back({tex, blend, s.quads.size(), 0});
+            glm::vec2 u0{uv.x, uv.y}, u1{uv.x + uv.z, uv.y + uv.w};
+            QuadVertex v[4] = {{c[0], {u0.x, u0.y}, color},
+                               {c[1], {u1.x, u0.y}, color},
+                               {c[2], {u1.x, u1.y}, color},
+                               {c[3], {u0.x, u1.y}, color}};
+            for (int i : {0, 1, 2, 0, 2, 3}) s.quads.push_back(v[i]);
+            runs.back().count += 6;
+        };
+        s.queue.VisibleSprites(*camera, s.sprites);
+        for (const SpriteItem* item : s.sprites) {
+            const SpriteRenderer& sr = *item->sprite;
+            glm::vec4 uv = sr.uvRect;
+            if (sr.flipX) uv = {uv.x + uv.z, uv.y, -uv.z, uv.w};
+            if (sr.flipY) uv = {uv.x, uv.y + uv.w, uv.z, -uv.w};
+            glm::u8vec4 color = glm::u8vec4(glm::clamp(sr.color, 0.f, 1.f) * 255.f + 0.5f);
+            addQuad(item->texture, sr.blend, item->corners, uv, color);
+        }
+        s.billboards.clear();
+        for (auto* src : BillboardSources()) src->CollectBillboards(s.billboards);
+        glm::vec3 right = camera->GetTransform().Right(), up = camera->GetTransform().Up();
+        glm::mat4 view = camera->ViewMatrix();
+        for (const auto& batch : s.billboards) {
+            if (!camera->ShowsLayer(batch.layer)) continue;
+            std::vector<const Billboard*> order;
+            for (const auto& b : batch.billboards) order.push_back(&b);
+            std::stable_sort(order.begin(), order.end(), [&](const Billboard* a, const Billboard* b) {
+                return (view * glm::vec4(a->position, 1)).z > (view * glm::vec4(b->position, 1)).z;
+            });
+            for (const Billboard* b : order) {
+                float c = std::cos(b->rotation), sn = std::sin(b->rotation);
+                glm::vec3 r = (right * c + up * sn) * (b->size.x * 0.5f);
+                glm::vec3 u = (up * c - right * sn) * (b->size.y * 0.5f);
+                glm::vec3 corners[4] = {b->position - r - u, b->position + r - u, b->position + r + u,
+                                        b->position - r + u};
+                addQuad(batch.texture, batch.blend, corners, b->uvRect, b->color);
+            }
+        }
+        if (!s.quads.empty()) {
+            glUseProgram(s.quad.id);
+            glUniformMatrix4fv(s.quad.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform3fv(s.quad.U("uCameraPosition"), 1, glm::value_ptr(camPos));
+            glUniform1i(s.quad.U("uFogMode"), fogMode);
+            glUniform4f(s.quad.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
+            glUniform3fv(s.quad.U("uFogColor"), 1, glm::value_ptr(fogColor));
+            glBindVertexArray(s.quadVao);
+            glBindBuffer(GL_ARRAY_BUFFER, s.quadVbo);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.quads.size() * sizeof(QuadVertex)), s.quads.data(),
+                         GL_STREAM_DRAW);
+            glDepthMask(GL_FALSE);
+            for (const auto& run : runs) {
+                SetBlend(run.blend);
+                auto it = s.textures.find(run.texture);
+                bool textured = it != s.textures.end();
+                if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
+                glUniform1i(s.quad.U("uTextured"), textured ? 1 : 0);
+                glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+                ++stats_.drawCalls;
+            }
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_SCISSOR_TEST);
+
+        for (auto* c : Canvases())
+            if (c->TargetCamera() == camera) drawCanvas(*c);
+    }
+    for (auto* c : ScreenCanvases()) drawCanvas(*c);
+    toFrame();
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    // Free GPU copies of meshes that have gone out of use (shapes changed, figures destroyed).
+    for (auto it = s.meshes.begin(); it != s.meshes.end();) {
+        if (s.frameNumber - it->second.lastUsed > kMeshUnusedFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = s.meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    s.drewFrame = true;
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Error("OpenGL error {} while drawing a frame", e);
+}
+
+void GlRenderer::Present(glm::ivec2 windowSize) {
+    State& s = *s_;
+    if (!s.drewFrame) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, s.frame.size.x, s.frame.size.y, 0, 0, windowSize.x, windowSize.y,
+                      GL_COLOR_BUFFER_BIT, s.frame.size == windowSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::ReadFrame(Image& out) {
+    State& s = *s_;
+    if (!s.drewFrame) return false;
+    glm::ivec2 size = s.frame.size;
+    out = Image(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<uint8_t> rows(out.pixels.size());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL reads bottom row first; the image is top row first.
+    size_t stride = size_t(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::memcpy(&out.pixels[size_t(y) * stride], &rows[size_t(size.y - 1 - y) * stride], stride);
+    return true;
+}
+
+}  // namespace eng

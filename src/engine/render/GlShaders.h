@@ -1,0 +1,272 @@
+#pragma once
+// GLSL sources of the renderer's programs (OpenGL 3.3 core).
+
+namespace eng::glsl {
+
+// Shared by the lit pass and the shadow pass: one mesh vertex and one instance.
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iTint;
+layout(location = 12) in vec4 iUv;
+layout(location = 13) in vec2 iExtra;  // dissolve, receives shadows
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uNormalBias;
+out vec3 vWorld;
+out vec3 vLocal;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vShadow;
+out vec2 vExtra;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vWorld = world.xyz;
+    vLocal = aPosition;
+    vNormal = n;
+    vColor = aColor * iTint;
+    vUv = aUv * iUv.xy + iUv.zw;
+    vShadow = uLightViewProjection * vec4(world.xyz + n * uNormalBias, 1.0);
+    vExtra = iExtra;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kNoise = R"(
+float hash3(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float valueNoise(vec3 x) {
+    vec3 i = floor(x);
+    vec3 f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
+               mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y),
+               f.z);
+}
+)";
+
+inline constexpr const char* kFog = R"(
+uniform int uFogMode;   // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec4 uFog;      // density, start, end
+uniform vec3 uFogColor; // linear
+float fogVisibility(float d) {
+    if (uFogMode == 1) return clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+    if (uFogMode == 2) return exp(-uFog.x * d);
+    if (uFogMode == 3) return exp(-(uFog.x * d) * (uFog.x * d));
+    return 1.0;
+}
+)";
+
+inline constexpr const char* kMeshFragmentHead = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vLocal;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vShadow;
+in vec2 vExtra;
+uniform vec3 uCameraPosition;
+uniform vec3 uKeyDirection;   // towards the light
+uniform vec3 uKeyColor;       // linear, times intensity
+uniform vec3 uFillDirection[2];
+uniform vec3 uFillColor[2];
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;    // filter step in shadow-map uv
+uniform sampler2D uTexture;
+uniform int uTextured;
+out vec4 fragColor;
+)";
+
+inline constexpr const char* kMeshFragmentBody = R"(
+float shadowFactor() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Four bilinear comparisons in a rotated square: soft edges at little cost on a software rasteriser.
+    float s = texture(uShadowMap, p + vec3(uShadowTexel.x, uShadowTexel.y * 0.4, 0.0));
+    s += texture(uShadowMap, p + vec3(-uShadowTexel.x, -uShadowTexel.y * 0.4, 0.0));
+    s += texture(uShadowMap, p + vec3(-uShadowTexel.x * 0.4, uShadowTexel.y, 0.0));
+    s += texture(uShadowMap, p + vec3(uShadowTexel.x * 0.4, -uShadowTexel.y, 0.0));
+    return s * 0.25;
+}
+vec3 toLinear(vec3 c) { return c * c; }
+void main() {
+    if (vExtra.x > 0.0 && valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vExtra.x) discard;
+    vec4 base = vColor;
+    if (uTextured == 1) base *= texture(uTexture, vUv);
+    vec3 albedo = toLinear(base.rgb);
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPosition - vWorld);
+    float lit = 1.0;
+    if (uShadows == 1 && vExtra.y > 0.5) lit = mix(1.0, shadowFactor(), uShadowStrength);
+    // Wrapped diffuse keeps the turned-away side from going flat; a soft highlight reads as paint.
+    float key = clamp((dot(n, uKeyDirection) + 0.25) / 1.25, 0.0, 1.0);
+    vec3 h = normalize(uKeyDirection + v);
+    float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.35 * lit;
+    vec3 light = uKeyColor * key * lit;
+    for (int i = 0; i < 2; ++i) light += uFillColor[i] * max(dot(n, uFillDirection[i]), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
+    vec3 color = albedo * (light + ambient) + uKeyColor * spec + ambient * rim * albedo;
+    color = mix(uFogColor, color, fogVisibility(length(uCameraPosition - vWorld)));
+    fragColor = vec4(sqrt(max(color, vec3(0.0))), base.a);
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+in vec3 vLocal;
+in vec2 vExtra;
+out vec4 fragColor;
+void main() {
+    if (vExtra.x > 0.0 && valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vExtra.x) discard;
+    fragColor = vec4(1.0);
+}
+)";
+
+// World-space quads: sprites, billboards.
+inline constexpr const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kQuadFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform int uTextured;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uTextured == 1) c *= texture(uTexture, vUv);
+    vec3 fogged = mix(sqrt(uFogColor), c.rgb, fogVisibility(length(uCameraPosition - vWorld)));
+    fragColor = vec4(fogged, c.a);
+}
+)";
+
+// Canvas batches in target pixels.
+inline constexpr const char* kCanvasVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uTarget;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kCanvasFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uTextured;
+uniform float uDissolve;
+uniform int uPremultiply;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uTextured == 1) c *= texture(uTexture, vUv);
+    if (uDissolve > 0.0 && valueNoise(vec3(vUv * 24.0, 0.5)) * 0.9 + 0.05 < uDissolve) discard;
+    if (uPremultiply == 1) c.rgb *= c.a;
+    fragColor = c;
+}
+)";
+
+// A triangle over the whole viewport, for the sky and the post passes.
+inline constexpr const char* kFullscreenVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform int uOrthographic;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+    float t;
+    if (uOrthographic == 1) {
+        t = vNdc.y * 0.6;
+    } else {
+        vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+        vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+        t = normalize(b.xyz / b.w - a.xyz / a.w).y;
+    }
+    vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(min(t, 1.0), 0.6)) : mix(uHorizon, uBottom, pow(min(-t, 1.0), 0.5));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char* kFxaaFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    vec3 nw = texture(uTexture, uv + vec2(-1.0, -1.0) * uTexel).rgb;
+    vec3 ne = texture(uTexture, uv + vec2(1.0, -1.0) * uTexel).rgb;
+    vec3 sw = texture(uTexture, uv + vec2(-1.0, 1.0) * uTexel).rgb;
+    vec3 se = texture(uTexture, uv + vec2(1.0, 1.0) * uTexel).rgb;
+    vec4 m = texture(uTexture, uv);
+    float lNw = luma(nw), lNe = luma(ne), lSw = luma(sw), lSe = luma(se), lM = luma(m.rgb);
+    float lMin = min(lM, min(min(lNw, lNe), min(lSw, lSe)));
+    float lMax = max(lM, max(max(lNw, lNe), max(lSw, lSe)));
+    if (lMax - lMin < max(0.0312, lMax * 0.125)) {
+        fragColor = vec4(m.rgb, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((lNw + lNe) - (lSw + lSe)), (lNw + lSw) - (lNe + lSe));
+    float reduce = max((lNw + lNe + lSw + lSe) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uTexture, uv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uTexture, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uTexture, uv - dir * 0.5).rgb + texture(uTexture, uv + dir * 0.5).rgb);
+    float lB = luma(b);
+    fragColor = vec4((lB < lMin || lB > lMax) ? a : b, 1.0);
+}
+)";
+
+}  // namespace eng::glsl

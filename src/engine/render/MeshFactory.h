@@ -1,0 +1,50 @@
+#pragma once
+// Procedural primitives with smoothed (bevelled) edges, smooth normals and one vertex colour: what
+// figures, props and blocks are built from. Every shape is centred on the origin and its size is the
+// size of the box it fills. `Shared` hands out one cached mesh per description, so that every block
+// of the same shape draws from the same buffers.
+#include <memory>
+
+#include "engine/render/Mesh.h"
+
+namespace eng {
+
+enum class Shape : uint8_t { Box, Cylinder, Sphere, Capsule, Cone, Torus, Wedge };
+
+// What MeshRenderer's fields describe. For round shapes x is the diameter and y the height (for a torus
+// y is the tube's thickness); `bevel` is the rounding radius of edges in the shape's own units.
+struct ShapeDesc {
+    Shape shape = Shape::Box;
+    glm::vec3 size{1};
+    float bevel = 0.08f;
+    bool operator<(const ShapeDesc& o) const {
+        if (shape != o.shape) return shape < o.shape;
+        for (int i = 0; i < 3; ++i)
+            if (size[i] != o.size[i]) return size[i] < o.size[i];
+        return bevel < o.bevel;
+    }
+};
+
+class MeshFactory {
+public:
+    static constexpr glm::u8vec4 kWhite{255, 255, 255, 255};
+
+    static Mesh RoundedBox(glm::vec3 size, float radius, glm::u8vec4 color = kWhite, int bevelSegments = 2);
+    // Axis along y; `bevel` rounds the rims of both caps.
+    static Mesh Cylinder(float radius, float height, float bevel, glm::u8vec4 color = kWhite, int sides = 20);
+    static Mesh Sphere(float radius, glm::u8vec4 color = kWhite, int sides = 18, int rings = 10);
+    // Total height `height` (at least 2 x radius), axis along y.
+    static Mesh Capsule(float radius, float height, glm::u8vec4 color = kWhite, int sides = 20);
+    // Base of `radius` at -height/2, tip at +height/2; `bevel` rounds the tip and the base rim.
+    static Mesh Cone(float radius, float height, float bevel, glm::u8vec4 color = kWhite, int sides = 20);
+    // Ring around y: `radius` from the centre to the tube's middle, `tube` the tube's radius.
+    static Mesh Torus(float radius, float tube, glm::u8vec4 color = kWhite, int sides = 28,
+                      int tubeSides = 10);
+    // A ramp: a right-angled triangle in y-z (rising towards +z), extruded along x, all edges rounded.
+    static Mesh Wedge(glm::vec3 size, float bevel, glm::u8vec4 color = kWhite, int bevelSegments = 2);
+
+    static Mesh Build(const ShapeDesc& desc, glm::u8vec4 color = kWhite);
+    static std::shared_ptr<const Mesh> Shared(const ShapeDesc& desc);
+};
+
+}  // namespace eng

@@ -1,0 +1,199 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+namespace {
+
+constexpr size_t kMaxFillLights = 2;
+
+// Walks the active tree once, handing each enabled component to `visit`.
+template <typename F>
+void Walk(const GameObject& o, F& visit) {
+    if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
+    for (const auto& c : o.Components()) {
+        if (c->Enabled()) visit(*c);
+    }
+    for (const auto& child : o.Children()) Walk(*child, visit);
+}
+
+}  // namespace
+
+bool BoxInFrustum(const glm::mat4& m, const Bounds& b) {
+    // Planes from the rows of the matrix; a box is out when it lies wholly behind one plane.
+    glm::mat4 t = glm::transpose(m);
+    const glm::vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                 t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    glm::vec3 c = b.Center(), e = b.Extents();
+    for (const auto& p : planes) {
+        glm::vec3 n(p);
+        float r = glm::dot(e, glm::abs(n));
+        if (glm::dot(n, c) + p.w < -r) return false;
+    }
+    return true;
+}
+
+void RenderQueue::Gather(World& world, Renderer& textures) {
+    cameras_.clear();
+    fills_.clear();
+    key_ = nullptr;
+    settings_ = nullptr;
+    meshes_.clear();
+    sprites_.clear();
+    time_ = world.GetTime().time;
+    std::map<const Mesh*, Bounds> localBounds;
+
+    auto visit = [&](Component& c) {
+        if (auto* cam = dynamic_cast<Camera*>(&c)) {
+            cameras_.push_back(cam);
+        } else if (auto* mr = dynamic_cast<MeshRenderer*>(&c)) {
+            const auto& mesh = mr->GetMesh();
+            if (!mesh || mesh->indices.empty()) return;
+            MeshItem item;
+            item.mesh = mesh.get();
+            item.model = mr->GetTransform().LocalToWorld();
+            item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+            item.tint = mr->tint;
+            glm::vec2 offset = mr->textureOffset + mr->scrollSpeed * float(time_);
+            item.uv = {mr->textureScale, glm::fract(offset)};
+            item.dissolve = mr->dissolve;
+            item.receiveShadows = mr->receiveShadows;
+            item.cast = mr->castShadows;
+            item.visible =
+                mr->castShadows != ShadowCasting::ShadowsOnly && mr->dissolve < 1 && mr->tint.a > 0;
+            item.texture = textures.TextureForKey(mr->texture);
+            item.layer = mr->Object().Layer();
+            auto [it, fresh] = localBounds.try_emplace(item.mesh);
+            if (fresh) it->second = item.mesh->ComputeBounds();
+            item.bounds = it->second.Transformed(item.model);
+            meshes_.push_back(item);
+        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(&c)) {
+            SpriteItem item;
+            item.sprite = sr;
+            item.texture =
+                sr->TextureIdOverride() ? sr->TextureIdOverride() : textures.TextureForKey(sr->texture);
+            item.layer = sr->Object().Layer();
+            sprites_.push_back(item);
+        } else if (auto* light = dynamic_cast<Light*>(&c)) {
+            if (light->role == LightRole::Key && !key_) {
+                key_ = light;
+            } else if (light->role == LightRole::Fill && fills_.size() < kMaxFillLights) {
+                fills_.push_back(light);
+            }
+        } else if (auto* rs = dynamic_cast<RenderSettings*>(&c)) {
+            if (!settings_) settings_ = rs;
+        }
+    };
+    for (const auto& scene : world.Scenes()) {
+        for (const auto& root : scene->Roots()) Walk(*root, visit);
+    }
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+}
+
+void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
+    out.camera = &camera;
+    out.opaque.clear();
+    out.transparent.clear();
+    glm::mat4 vp = camera.ViewProjection();
+    std::map<std::tuple<const Mesh*, TextureId, bool>, size_t> groupOf;
+    for (const auto& m : meshes_) {
+        if (!m.visible || !camera.ShowsLayer(m.layer) || !BoxInFrustum(vp, m.bounds)) continue;
+        if (m.tint.a < 1) {
+            out.transparent.push_back(&m);
+            continue;
+        }
+        auto [it, fresh] = groupOf.try_emplace({m.mesh, m.texture, m.mirrored}, out.opaque.size());
+        if (fresh) out.opaque.push_back({m.mesh, m.texture, m.mirrored, {}});
+        out.opaque[it->second].items.push_back(&m);
+    }
+    glm::mat4 view = camera.ViewMatrix();
+    auto depth = [&](const MeshItem* m) { return (view * glm::vec4(m->bounds.Center(), 1)).z; };
+    // Opaque things near to far, so that the depth test spares the shading of what is hidden.
+    for (auto& g : out.opaque) {
+        std::stable_sort(g.items.begin(), g.items.end(),
+                         [&](const MeshItem* a, const MeshItem* b) { return depth(a) < depth(b); });
+    }
+    std::stable_sort(out.opaque.begin(), out.opaque.end(), [&](const MeshGroup& a, const MeshGroup& b) {
+        return depth(a.items.front()) < depth(b.items.front());
+    });
+    std::stable_sort(out.transparent.begin(), out.transparent.end(),
+                     [&](const MeshItem* a, const MeshItem* b) { return depth(a) > depth(b); });
+}
+
+void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out) const {
+    out.clear();
+    std::map<const Mesh*, size_t> groupOf;
+    for (const auto& m : meshes_) {
+        if (m.cast == ShadowCasting::Off || m.tint.a <= 0 || m.dissolve >= 1) continue;
+        auto [it, fresh] = groupOf.try_emplace(m.mesh, out.size());
+        if (fresh) out.push_back({m.mesh, kNoTexture, false, {}});
+        out[it->second].items.push_back(&m);
+    }
+}
+
+bool RenderQueue::CasterBounds(Bounds& out) const {
+    bool any = false;
+    for (const auto& m : meshes_) {
+        if (m.cast == ShadowCasting::Off) continue;
+        if (!any) {
+            out = m.bounds;
+            any = true;
+        } else {
+            out.min = glm::min(out.min, m.bounds.min);
+            out.max = glm::max(out.max, m.bounds.max);
+        }
+    }
+    return any;
+}
+
+void RenderQueue::VisibleSprites(const Camera& camera, std::vector<const SpriteItem*>& out) {
+    out.clear();
+    // Corners depend on the camera for billboards, so they are worked out here per camera.
+    const Transform& ct = camera.GetTransform();
+    glm::vec3 camRight = ct.Right(), camUp = ct.Up();
+    glm::mat4 view = camera.ViewMatrix();
+    std::vector<std::pair<float, const SpriteItem*>> sorted;
+    for (auto& item : sprites_) {
+        const SpriteRenderer& s = *item.sprite;
+        if (!camera.ShowsLayer(item.layer)) continue;
+        const Transform& t = s.GetTransform();
+        glm::vec3 scale = t.LossyScale();
+        glm::vec3 right, up;
+        if (s.facing == SpriteFacing::Object) {
+            right = t.TransformDirection({1, 0, 0}) * scale.x;
+            up = t.TransformDirection({0, 1, 0}) * scale.y;
+        } else if (s.facing == SpriteFacing::Camera) {
+            right = camRight * scale.x;
+            up = camUp * scale.y;
+        } else {
+            glm::vec3 flat = glm::vec3(camRight.x, 0, camRight.z);
+            right = (glm::length(flat) > 1e-4f ? glm::normalize(flat) : glm::vec3(1, 0, 0)) * scale.x;
+            up = glm::vec3(0, 1, 0) * scale.y;
+        }
+        glm::vec3 origin = t.Position() - right * s.size.x * s.pivot.x - up * s.size.y * s.pivot.y;
+        item.corners[0] = origin;
+        item.corners[1] = origin + right * s.size.x;
+        item.corners[2] = origin + right * s.size.x + up * s.size.y;
+        item.corners[3] = origin + up * s.size.y;
+        glm::vec3 centre = (item.corners[0] + item.corners[2]) * 0.5f;
+        sorted.push_back({(view * glm::vec4(centre, 1)).z, &item});
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        int oa = a.second->sprite->sortingOrder, ob = b.second->sprite->sortingOrder;
+        return oa != ob ? oa < ob : a.first > b.first;
+    });
+    for (auto& [d, item] : sorted) out.push_back(item);
+}
+
+}  // namespace eng

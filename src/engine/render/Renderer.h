@@ -1,0 +1,67 @@
+#pragma once
+// Draws a world: every camera in depth order with its meshes, sprites and billboards, the camera-space
+// canvases right after their camera and the screen canvases last, into a frame that can be shown in
+// the window or read back. GlRenderer draws with OpenGL; NullRenderer is its twin for running without
+// a display. Textures named by key (in mesh and sprite fields) come from the installed loader.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
+
+namespace eng {
+
+class World;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int meshes = 0;         // mesh renderers drawn, over all cameras
+    int instanced = 0;      // of which drawn as instances of a shared call
+    float shadowTexel = 0;  // world size of one shadow-map texel, 0 without shadows
+};
+
+class Renderer : public TextureStore {
+public:
+    // Reads the picture for a texture key; false (with a message) when there is none.
+    using TextureLoader = std::function<bool(const std::string& key, Image& out, std::string& error)>;
+
+    void AddCanvasSource(CanvasDrawSource* source);
+    void RemoveCanvasSource(CanvasDrawSource* source);
+    void AddBillboardSource(BillboardSource* source);
+    void RemoveBillboardSource(BillboardSource* source);
+
+    void SetTextureLoader(TextureLoader loader) { loader_ = std::move(loader); }
+    // The texture of a key, loaded on first use (repeating, with mipmaps); kNoTexture when it cannot
+    // be loaded, which is logged once per key.
+    TextureId TextureForKey(const std::string& key);
+    TextureId CreateTexture(const Image& image, TextureDesc desc = {});
+    using TextureStore::CreateTexture;
+
+    // Draws one frame of `size` pixels. Cameras are told the size, so that their screen queries agree.
+    virtual void Render(World& world, glm::ivec2 size) = 0;
+    // Copies the last frame to the window's surface of `windowSize` pixels.
+    virtual void Present(glm::ivec2 windowSize) {}
+    // The last frame, rows from the top; false when nothing was drawn.
+    virtual bool ReadFrame(Image& out) = 0;
+    const FrameStats& Stats() const { return stats_; }
+
+protected:
+    // Calls every source; screen canvases sorted by key, the order of adding kept between equals.
+    std::vector<CanvasDrawSource*> ScreenCanvases() const;
+    const std::vector<CanvasDrawSource*>& Canvases() const { return canvases_; }
+    const std::vector<BillboardSource*>& BillboardSources() const { return billboards_; }
+    // Gives every camera of the world the frame size (both renderers do this the same way).
+    static void SizeCameras(World& world, glm::ivec2 size);
+    FrameStats stats_;
+
+private:
+    std::vector<CanvasDrawSource*> canvases_;
+    std::vector<BillboardSource*> billboards_;
+    TextureLoader loader_;
+    std::unordered_map<std::string, TextureId> keyed_;
+};
+
+}  // namespace eng

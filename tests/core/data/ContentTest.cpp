@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/data/ContentRules.h"
+#include "core/data/GameDatabaseLoader.h"
+#include "core/text/LocalizationTableAsset.h"
+
+namespace jiffy {
+namespace {
+
+ContentReader ContentFolder() {
+    const std::filesystem::path root = std::filesystem::path(JIFFY_SOURCE_DIR) / "content";
+    return [root](const std::string& key) -> std::optional<std::string> {
+        std::ifstream in(root / key, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+}
+
+struct Loaded {
+    GameDatabase db;
+    LocalizationTableAsset texts;
+    ContentErrors errors;
+    Loaded() {
+        LoadGameDatabase(ContentFolder(), db, errors);
+        LoadLocalizationTable(ContentFolder(), texts, errors);
+    }
+    std::vector<std::string> Faults() const {
+        ContentView view{db, {}};
+        for (const LocalizationEntry& e : texts.entries) {
+            bool all =
+                std::none_of(e.texts.begin(), e.texts.end(), [](const std::string& t) { return t.empty(); });
+            view.texts.push_back({e.key, all});
+        }
+        return CheckContent(view);
+    }
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+}
+
+// All shipped content loads cleanly and keeps every content rule.
+TEST(ContentTest, ShippedContentLoadsAndKeepsEveryRule) {
+    Loaded content;
+    EXPECT_TRUE(content.errors.Empty()) << Lines(content.errors.All());
+    EXPECT_TRUE(content.Faults().empty()) << Lines(content.Faults());
+}
+
+// Each rule catches what it is there for: the shipped content with one fault put in.
+TEST(ContentTest, RulesCatchInjectedFaults) {
+    struct Case {
+        const char* expected;  // part of the fault message
+        std::function<void(Loaded&)> inject;
+    };
+    const Case cases[] = {
+        {"has no text", [](Loaded& c) { c.db.items.items[0].nameKey = "goal.nowhere"; }},
+        {"has no text", [](Loaded& c) { c.db.stageDefinitions.items[0].nameKey = "stage.nowhere"; }},
+        {"is used twice", [](Loaded& c) { c.db.items.items.push_back(c.db.items.items[0]); }},
+        {"is used twice", [](Loaded& c) { c.texts.entries.push_back(c.texts.entries[0]); }},
+        {"a language is missing", [](Loaded& c) { c.texts.entries[0].texts[2].clear(); }},
+        {"negative weight", [](Loaded& c) { c.db.drawPools.items[0].entries[0].weight = -1; }},
+        {"negative weight", [](Loaded& c) { c.db.drawPrizes.items[0].weight = -3; }},
+        {"pool 77 does not exist", [](Loaded& c) { c.db.drawPlans.items[0].poolRefs[0].poolId = 77; }},
+        {"stage 9 does not exist", [](Loaded& c) { c.db.drawPools.items[0].entries[0].stageNumber = 9; }},
+        {"run plan 17 does not exist",
+         [](Loaded& c) {
+             UnlockCondition u = c.db.unlockConditions.items[0];
+             u.id = 400, u.kind = 4, u.target = 17;
+             c.db.unlockConditions.items.push_back(u);
+         }},
+        {"no such condition", [](Loaded& c) { c.db.achievementLinks.items[0].conditionId = 300; }},
+        {"achievement outside 1 to 11", [](Loaded& c) { c.db.achievementLinks.items[0].achievementId = 12; }},
+        {"id outside 0 to 31", [](Loaded& c) { c.db.items.items[0].id = 40; }},
+        {"medal thresholds out of order", [](Loaded& c) { c.db.walkerRecords.items[0].threshold3 = 500; }},
+        {"stage count", [](Loaded& c) { c.db.stageCounts.items[0].count = 5; }},
+        {"colour 11 outside", [](Loaded& c) { c.db.sortRecordsA.items[0].containers[0].colours[0] = 11; }},
+        {"player's piece", [](Loaded& c) { c.db.boardRecords.items[0].layout[0].cells[0].kind = 20; }},
+        {"chance outside 0 to 100", [](Loaded& c) { c.db.courseTuning.chanceA = 101; }},
+    };
+    for (const Case& c : cases) {
+        Loaded content;
+        c.inject(content);
+        std::string all = Lines(content.Faults());
+        EXPECT_NE(all.find(c.expected), std::string::npos) << "expected \"" << c.expected << "\" in:" << all;
+    }
+}
+
+}  // namespace
+}  // namespace jiffy

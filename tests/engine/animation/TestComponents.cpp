@@ -1,0 +1,5 @@
+#include "AnimationTestSupport.h"
+
+namespace animtest {
+JIFFY_COMPONENT(Gauge)
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+class RenderQueueTest : public ::testing::Test {
+protected:
+    eng::MeshRenderer& Block(glm::vec3 at, int layer = 0, eng::Shape shape = eng::Shape::Box) {
+        auto& o = world.CreateObject("block");
+        o.SetLayer(layer);
+        o.GetTransform().SetLocalPosition(at);
+        auto& r = o.AddComponent<eng::MeshRenderer>();
+        r.shape = shape;
+        return r;
+    }
+    eng::Camera& Cam(float depth) {
+        auto& o = world.CreateObject("cam");
+        o.GetTransform().SetLocalPosition({0, 0, -10});
+        auto& c = o.AddComponent<eng::Camera>();
+        c.depth = depth;
+        return c;
+    }
+    eng::World world;
+    eng::NullRenderer textures;
+    eng::RenderQueue queue;
+    eng::CameraPass pass;
+};
+
+TEST_F(RenderQueueTest, IdenticalMeshesShareOneGroupAndCulledOnesAreLeftOut) {
+    eng::Camera& cam = Cam(0);
+    for (int i = 0; i < 50; ++i) Block({float(i % 10) - 5, float(i / 10) - 2, 0});
+    Block({0, 0, 0}, 0, eng::Shape::Sphere);
+    Block({0, 0, -30});   // behind the camera
+    Block({0, 0, 0}, 5);  // on a layer the camera does not show
+    cam.cullingMask = ~(1u << 5);
+    Block({1, 0, 0}).tint.a = 0.5f;  // see-through
+    Block({1, 0, 5}).tint.a = 0.5f;
+    auto& hidden = Block({2, 0, 0});
+    hidden.castShadows = eng::ShadowCasting::ShadowsOnly;
+    Block({3, 0, 0}).SetEnabled(false);
+
+    queue.Gather(world, textures);
+    queue.BuildPass(cam, pass);
+    ASSERT_EQ(pass.opaque.size(), 2u);
+    EXPECT_EQ(pass.opaque[0].items.size(), 50u);
+    EXPECT_EQ(pass.opaque[1].items.size(), 1u);
+    ASSERT_EQ(pass.transparent.size(), 2u);
+    EXPECT_GT(pass.transparent[0]->model[3].z, pass.transparent[1]->model[3].z);  // far first
+
+    // The shadow-only block casts; the disabled one does not exist for the renderer.
+    std::vector<eng::MeshGroup> shadows;
+    queue.ShadowGroups(shadows);
+    size_t casters = 0;
+    for (auto& g : shadows) casters += g.items.size();
+    EXPECT_EQ(casters, 50u + 1 + 1 + 1 + 2 + 1);
+}
+
+TEST_F(RenderQueueTest, CamerasInDepthOrderInactiveLeftOut) {
+    eng::Camera& b = Cam(2);
+    eng::Camera& a = Cam(-1);
+    eng::Camera& off = Cam(0);
+    off.Object().SetActive(false);
+    queue.Gather(world, textures);
+    ASSERT_EQ(queue.Cameras().size(), 2u);
+    EXPECT_EQ(queue.Cameras()[0], &a);
+    EXPECT_EQ(queue.Cameras()[1], &b);
+}
+
+TEST(NullRenderer, HandsOutIdsAndSizesAndAsksSourcesForBatches) {
+    eng::NullRenderer r;
+    eng::TextureId a = r.CreateTexture({64, 32}, nullptr);
+    eng::TextureId b = r.CreateTexture({8, 8, eng::TextureFormat::R8}, nullptr);
+    EXPECT_NE(a, eng::kNoTexture);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(r.TextureSize(a), glm::ivec2(64, 32));
+    r.DestroyTexture(a);
+    EXPECT_EQ(r.TextureSize(a), glm::ivec2(0));
+    EXPECT_EQ(r.TextureSize(b), glm::ivec2(8, 8));
+
+    struct Source : eng::CanvasDrawSource {
+        glm::ivec2 seen{0};
+        void CollectBatches(glm::ivec2 target, std::vector<eng::Batch2D>&) override { seen = target; }
+    } canvas;
+    r.AddCanvasSource(&canvas);
+    eng::World world;
+    auto& cam = world.CreateObject("cam").AddComponent<eng::Camera>();
+    r.Render(world, {800, 600});
+    EXPECT_EQ(canvas.seen, glm::ivec2(800, 600));
+    EXPECT_EQ(cam.TargetSize(), glm::ivec2(800, 600));  // screen queries agree with or without drawing
+    eng::Image frame;
+    EXPECT_FALSE(r.ReadFrame(frame));
+}
+
+TEST(NullRenderer, TextureKeysLoadOnceAndFailuresAreReportedOnce) {
+    eng::NullRenderer r;
+    int loads = 0;
+    r.SetTextureLoader([&](const std::string& key, eng::Image& out, std::string& error) {
+        ++loads;
+        if (key == "missing") return error = "no such file", false;
+        out = eng::Image(4, 2);
+        return true;
+    });
+    int errors = 0;
+    int sink = eng::Log::AddSink(
+        [&](eng::LogLevel level, std::string_view) { errors += level == eng::LogLevel::Error; });
+    eng::TextureId wood = r.TextureForKey("wood");
+    EXPECT_EQ(r.TextureForKey("wood"), wood);
+    EXPECT_EQ(r.TextureSize(wood), glm::ivec2(4, 2));
+    EXPECT_EQ(r.TextureForKey("missing"), eng::kNoTexture);
+    EXPECT_EQ(r.TextureForKey("missing"), eng::kNoTexture);
+    EXPECT_EQ(r.TextureForKey(""), eng::kNoTexture);
+    eng::Log::RemoveSink(sink);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(errors, 1);
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include "Driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/app/GameLaunch.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+
+namespace jiffy::drive {
+namespace {
+
+constexpr double kUntilLimitSeconds = 300;
+constexpr int kScriptPadId = 9000;
+
+struct PadName {
+    const char* name;
+    eng::PadButton button;
+};
+constexpr PadName kPadButtons[] = {
+    {"south", eng::PadButton::South},         {"east", eng::PadButton::East},
+    {"west", eng::PadButton::West},           {"north", eng::PadButton::North},
+    {"back", eng::PadButton::Back},           {"select", eng::PadButton::Back},
+    {"guide", eng::PadButton::Guide},         {"start", eng::PadButton::Start},
+    {"leftstick", eng::PadButton::LeftStick}, {"rightstick", eng::PadButton::RightStick},
+    {"lb", eng::PadButton::LeftShoulder},     {"rb", eng::PadButton::RightShoulder},
+    {"up", eng::PadButton::DpadUp},           {"down", eng::PadButton::DpadDown},
+    {"left", eng::PadButton::DpadLeft},       {"right", eng::PadButton::DpadRight},
+};
+
+struct MouseName {
+    const char* name;
+    int button;
+};
+constexpr MouseName kMouseButtons[] = {{"left", 1}, {"middle", 2}, {"right", 3}, {"x1", 4}, {"x2", 5}};
+
+uint64_t NextRandom(uint64_t& s) {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+}
+
+struct Stats {
+    double mean = 0, p99 = 0, max = 0;
+};
+Stats Summarise(std::vector<double> v) {
+    Stats s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    for (double x : v) s.mean += x;
+    s.mean /= static_cast<double>(v.size());
+    s.p99 = v[std::min(v.size() - 1, static_cast<size_t>(static_cast<double>(v.size()) * 0.99))];
+    s.max = v.back();
+    return s;
+}
+
+}  // namespace
+
+Driver::Driver(eng::Host& host, DriverOptions options, Output out)
+    : host_(host),
+      options_(std::move(options)),
+      out_(std::move(out)),
+      rng_(options_.seed * 2654435761u + 1) {}
+
+void Driver::Frame() {
+    auto t0 = std::chrono::steady_clock::now();
+    host_.Frame(1.0f / options_.fps, options_.render);
+    auto t1 = std::chrono::steady_clock::now();
+    double total = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    double draw = host_.LastDrawMilliseconds();
+    logicMs_.push_back(total - draw);
+    drawMs_.push_back(draw);
+}
+
+void Driver::Frames(double seconds) {
+    int n = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));
+    for (int i = 0; i < n && !host_.QuitRequested(); ++i) Frame();
+}
+
+void Driver::EnsurePad() {
+    if (padPresent_) return;
+    eng::InputEvent e;
+    e.kind = eng::InputEventKind::PadAdded;
+    e.padId = kScriptPadId;
+    e.vendor = 0x045E;  // a common pad of the first family
+    e.product = 0x028E;
+    e.padName = "Scripted pad";
+    host_.Inject(e);
+    padPresent_ = true;
+}
+
+bool Driver::Input(const std::string& name, bool down) {
+    eng::InputEvent e;
+    if (name.rfind("pad.", 0) == 0) {
+        std::string b = name.substr(4);
+        if (b == "lt" || b == "rt") {
+            EnsurePad();
+            e.kind = eng::InputEventKind::PadAxis;
+            e.padId = kScriptPadId;
+            e.padAxis = b == "lt" ? eng::PadAxis::LeftTrigger : eng::PadAxis::RightTrigger;
+            e.axisValue = down ? 1.0f : 0.0f;
+            host_.Inject(e);
+            return true;
+        }
+        for (const auto& p : kPadButtons) {
+            if (b == p.name) {
+                EnsurePad();
+                e.kind = down ? eng::InputEventKind::PadButtonDown : eng::InputEventKind::PadButtonUp;
+                e.padId = kScriptPadId;
+                e.padButton = p.button;
+                host_.Inject(e);
+                return true;
+            }
+        }
+        error_ = "unknown pad button \"" + name + "\"";
+        return false;
+    }
+    if (name.rfind("mouse.", 0) == 0) {
+        std::string b = name.substr(6);
+        if (b == "wheelup" || b == "wheeldown") {
+            if (down) {
+                e.kind = eng::InputEventKind::MouseWheel;
+                e.wheel = {0, b == "wheelup" ? 1.0f : -1.0f};
+                host_.Inject(e);
+            }
+            return true;
+        }
+        for (const auto& m : kMouseButtons) {
+            if (b == m.name) {
+                e.kind = down ? eng::InputEventKind::MouseDown : eng::InputEventKind::MouseUp;
+                e.button = m.button;
+                e.position = mouse_;
+                host_.Inject(e);
+                return true;
+            }
+        }
+        error_ = "unknown mouse button \"" + name + "\"";
+        return false;
+    }
+    e.kind = down ? eng::InputEventKind::KeyDown : eng::InputEventKind::KeyUp;
+    e.key = name;
+    host_.Inject(e);
+    return true;
+}
+
+bool Driver::UntilHolds(const std::function<bool()>& condition) {
+    int limit = static_cast<int>(kUntilLimitSeconds * options_.fps);
+    for (int i = 0; i < limit; ++i) {
+        if (condition()) return true;
+        if (host_.QuitRequested()) return false;
+        Frame();
+    }
+    return condition();
+}
+
+void Driver::Monkey(double seconds) {
+    static const char* kKeys[] = {"Up",    "Down", "Left", "Right", "Return", "Escape",
+                                  "Space", "W",    "A",    "S",     "D",      "Backspace"};
+    static const char* kPads[] = {"pad.south", "pad.east",  "pad.north", "pad.west", "pad.up", "pad.down",
+                                  "pad.left",  "pad.right", "pad.start", "pad.lb",   "pad.rb"};
+    double left = seconds;
+    while (left > 0 && !host_.QuitRequested()) {
+        uint64_t r = NextRandom(rng_);
+        double step = 0.1 + static_cast<double>(r % 300) / 1000.0;
+        switch ((r >> 12) % 4) {
+            case 0:
+                Input(kKeys[(r >> 20) % std::size(kKeys)], true);
+                Frames(0.05);
+                Input(kKeys[(r >> 20) % std::size(kKeys)], false);
+                break;
+            case 1:
+                Input(kPads[(r >> 20) % std::size(kPads)], true);
+                Frames(0.05);
+                Input(kPads[(r >> 20) % std::size(kPads)], false);
+                break;
+            case 2: {
+                eng::InputEvent e;
+                e.kind = eng::InputEventKind::MouseMove;
+                mouse_ = {static_cast<float>((r >> 20) % options_.size.x),
+                          static_cast<float>((r >> 36) % options_.size.y)};
+                e.position = mouse_;
+                host_.Inject(e);
+                Input("mouse.left", true);
+                Frames(0.05);
+                Input("mouse.left", false);
+                break;
+            }
+            default: {
+                // A drag: down, a few moves, up.
+                Input("mouse.left", true);
+                for (int i = 0; i < 4; ++i) {
+                    eng::InputEvent e;
+                    e.kind = eng::InputEventKind::MouseMove;
+                    mouse_ += glm::vec2(static_cast<float>(static_cast<int>((r >> (8 + i * 8)) % 61) - 30),
+                                        static_cast<float>(static_cast<int>((r >> (12 + i * 8)) % 61) - 30));
+                    mouse_ = glm::clamp(mouse_, glm::vec2(0), glm::vec2(options_.size - 1));
+                    e.position = mouse_;
+                    host_.Inject(e);
+                    Frames(0.03);
+                }
+                Input("mouse.left", false);
+                break;
+            }
+        }
+        Frames(step);
+        left -= step + 0.05;
+    }
+}
+
+void Driver::ReportState() {
+    GameProbe p = Probe(host_.GetWorld());
+    out_(fmt::format(
+        R"({{"scene":{},"kind":{},"stage":{},"cleared":{},"failed":{},"time":{:.2f},"amount":{},"medals":{},"points":{},"progress":{},"objects":{}}})",
+        p.scene, p.kind, p.stage, p.cleared, p.failed, p.time, p.amount, p.medals, p.points, p.progress,
+        host_.GetWorld().LiveObjectCount()));
+}
+
+void Driver::ReportTiming() {
+    Stats logic = Summarise(logicMs_), draw = Summarise(drawMs_);
+    out_(fmt::format(
+        R"({{"frames":{},"logic_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"draw_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}}}})",
+        logicMs_.size(), logic.mean, logic.p99, logic.max, draw.mean, draw.p99, draw.max));
+    logicMs_.clear();
+    drawMs_.clear();
+}
+
+bool Driver::Execute(const Command& c) {
+    switch (c.kind) {
+        case CommandKind::Wait:
+            Frames(c.seconds);
+            return true;
+        case CommandKind::Press:
+            if (!Input(c.input, true)) return false;
+            Frame();
+            if (!Input(c.input, false)) return false;
+            Frame();
+            return true;
+        case CommandKind::Hold:
+        case CommandKind::Release:
+            if (!Input(c.input, c.kind == CommandKind::Hold)) return false;
+            Frame();
+            return true;
+        case CommandKind::Move:
+        case CommandKind::Click: {
+            eng::InputEvent e;
+            e.kind = eng::InputEventKind::MouseMove;
+            mouse_ = {static_cast<float>(c.x), static_cast<float>(c.y)};
+            e.position = mouse_;
+            host_.Inject(e);
+            Frame();
+            if (c.kind == CommandKind::Click) {
+                Input("mouse.left", true);
+                Frame();
+                Input("mouse.left", false);
+                Frame();
+            }
+            return true;
+        }
+        case CommandKind::Stage: {
+            std::string err;
+            if (!EnterStage(host_, c.stageKind, c.number, err)) {
+                error_ = err;
+                return false;
+            }
+            return UntilHolds([this] { return Probe(host_.GetWorld()).control; }) ||
+                   (error_ = "the stage never gave the player control", false);
+        }
+        case CommandKind::Solve: {
+            GameProbe p = Probe(host_.GetWorld());
+            std::string kind = p.kind >= 1 && p.kind <= 6 ? StageKindNames()[p.kind - 1] : "";
+            if (kind.empty()) {
+                error_ = "solve needs a running stage";
+                return false;
+            }
+            std::string path = fmt::format("{}/{}/{:03}.txt", options_.solutionsFolder, kind, p.stage);
+            std::ifstream in(path);
+            if (!in) {
+                error_ = "no solution " + path;
+                return false;
+            }
+            std::stringstream text;
+            text << in.rdbuf();
+            ParseResult r = ParseScript(text.str(), path);
+            if (!r.error.empty()) {
+                error_ = r.error;
+                return false;
+            }
+            for (const auto& sub : r.commands) {
+                if (!Execute(sub)) return false;
+            }
+            return true;
+        }
+        case CommandKind::UntilScene:
+            if (UntilHolds([&] { return Probe(host_.GetWorld()).scene == c.number; })) return true;
+            error_ = fmt::format("scene {} did not come within {} s", c.number, kUntilLimitSeconds);
+            return false;
+        case CommandKind::UntilCleared:
+        case CommandKind::UntilFailed: {
+            bool cleared = c.kind == CommandKind::UntilCleared;
+            if (UntilHolds([&] {
+                    GameProbe p = Probe(host_.GetWorld());
+                    return cleared ? p.cleared : p.failed;
+                }))
+                return true;
+            error_ = fmt::format("the stage was not {} within {} s", cleared ? "cleared" : "failed",
+                                 kUntilLimitSeconds);
+            return false;
+        }
+        case CommandKind::Monkey:
+            Monkey(c.seconds);
+            return true;
+        case CommandKind::Shot: {
+            std::string err;
+            if (!host_.Screenshot(c.path, err)) {
+                error_ = "shot " + c.path + ": " + err;
+                return false;
+            }
+            return true;
+        }
+        case CommandKind::State:
+            ReportState();
+            return true;
+        case CommandKind::Timing:
+            ReportTiming();
+            return true;
+    }
+    return true;
+}
+
+bool Driver::Run(const std::vector<Command>& commands) {
+    for (const auto& c : commands) {
+        if (!Execute(c)) {
+            error_ = fmt::format("line {}: {}", c.line, error_);
+            return false;
+        }
+        if (host_.QuitRequested()) break;
+    }
+    return true;
+}
+
+}  // namespace jiffy::drive

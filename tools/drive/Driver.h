@@ -1,0 +1,58 @@
+#pragma once
+// Plays a parsed script against a running game on a simulated clock: turns its commands into device
+// events for the host, runs frames as fast as they go, and reports what `state` and `timing` ask for.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DriveScript.h"
+
+namespace eng {
+class Host;
+}
+
+namespace jiffy::drive {
+
+struct DriverOptions {
+    float fps = 60;
+    bool render = false;          // draw every frame (otherwise only for shots)
+    uint64_t seed = 1;            // for monkey
+    std::string solutionsFolder;  // tests/solutions
+    glm::ivec2 size{1280, 720};
+};
+
+class Driver {
+public:
+    using Output = std::function<void(const std::string& line)>;
+    Driver(eng::Host& host, DriverOptions options, Output out);
+
+    // Runs every command; false at the first failure (an `until` that did not hold, a bad shot, an
+    // unknown stage), whose message is in Error().
+    bool Run(const std::vector<Command>& commands);
+    const std::string& Error() const { return error_; }
+
+private:
+    bool Execute(const Command& c);
+    void Frames(double seconds);
+    void Frame();
+    bool Input(const std::string& name, bool down);
+    bool UntilHolds(const std::function<bool()>& condition);
+    void Monkey(double seconds);
+    void ReportState();
+    void ReportTiming();
+    void EnsurePad();
+
+    eng::Host& host_;
+    DriverOptions options_;
+    Output out_;
+    std::string error_;
+    bool padPresent_ = false;
+    glm::vec2 mouse_{0};
+    uint64_t rng_;
+    std::vector<double> logicMs_, drawMs_;
+};
+
+}  // namespace jiffy::drive
