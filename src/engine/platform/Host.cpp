@@ -14,8 +14,8 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/ApplicationListener.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
@@ -71,10 +71,10 @@ bool Host::Start(std::string& error) {
     }
     canDraw_ = window_ != nullptr;
     AssetStore* assets = assets_.get();
-    renderer_->SetTextureLoader([assets](const std::string& key, Image& out, std::string& err) {
+    renderer_->SetTextureLoader([assets](const std::string& key, Picture& out, std::string& err) {
         for (const char* ext : {".png", ".svg"}) {
             if (auto bytes = assets->ReadBytes(key + ext))
-                return Image::Decode(bytes->data(), bytes->size(), out, err);
+                return Picture::Decode(bytes->data(), bytes->size(), out, err);
         }
         err = "content/" + key + ".png: missing";
         return false;
@@ -166,7 +166,7 @@ bool Host::Screenshot(const std::string& path, std::string& error) {
         renderer_->Render(*world_, FrameSize());
         drawnThisFrame_ = true;
     }
-    Image image;
+    Picture image;
     if (!renderer_->ReadFrame(image)) {
         error = "nothing was drawn";
         return false;
