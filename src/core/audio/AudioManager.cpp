@@ -15,11 +15,6 @@ JIFFY_COMPONENT(AudioManager)
 
 namespace {
 
-eng::Handle<AudioManager>& Stored() {
-    static eng::Handle<AudioManager> stored;
-    return stored;
-}
-
 struct Parameter {
     std::string_view name;
     const char* group;
@@ -39,23 +34,7 @@ const char* GroupOf(std::string_view parameter) {
 
 }  // namespace
 
-AudioManager* AudioManager::Instance(const eng::World& world) {
-    if (AudioManager* m = Stored().Get()) return m;
-    if (AudioManager* found = world.FindFirst<AudioManager>()) {
-        Stored() = found;
-        return found;
-    }
-    eng::Log::Error("AudioManager: no such component in the loaded scenes");
-    return nullptr;
-}
-
-bool AudioManager::Exists() {
-    return static_cast<bool>(Stored());
-}
-
-AudioManager::AudioManager() {
-    if (!Stored()) Stored() = this;
-}
+AudioManager::AudioManager() = default;
 
 void AudioManager::Awake() {
     SetupSources();

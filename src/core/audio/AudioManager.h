@@ -9,6 +9,7 @@
 
 #include "core/audio/AudioChannel.h"
 #include "core/audio/SoundLibrary.h"
+#include "core/generic/SingletonBehaviour.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/Component.h"
 
@@ -21,7 +22,7 @@ namespace jiffy {
 
 enum class ChannelKind : int32_t { Effects = 0, Music = 1 };
 
-class AudioManager : public eng::Component {
+class AudioManager : public SingletonBehaviour<AudioManager> {
 public:
     static constexpr int kMusicChannels = 2;
     static constexpr int kEffectChannels = 32;
@@ -32,9 +33,6 @@ public:
     static constexpr const char* kVolumeB = "MasterVolume";
     static constexpr const char* kVolumeC = "EffectsVolume";
     static constexpr float kSilentDb = -80;
-
-    static AudioManager* Instance(const eng::World& world);
-    static bool Exists();
 
     AudioManager();
 

@@ -11,33 +11,7 @@ namespace jiffy {
 
 JIFFY_COMPONENT(InputHub)
 
-namespace {
-
-// Remembered from construction, so that Exists holds from the hub's awakening.
-eng::Handle<InputHub>& Stored() {
-    static eng::Handle<InputHub> stored;
-    return stored;
-}
-
-}  // namespace
-
-InputHub* InputHub::Instance(const eng::World& world) {
-    if (InputHub* hub = Stored().Get()) return hub;
-    if (InputHub* found = world.FindFirst<InputHub>()) {
-        Stored() = found;
-        return found;
-    }
-    eng::Log::Error("InputHub: no such component in the loaded scenes");
-    return nullptr;
-}
-
-bool InputHub::Exists() {
-    return static_cast<bool>(Stored());
-}
-
-InputHub::InputHub() {
-    if (!Stored()) Stored() = this;
-}
+InputHub::InputHub() = default;
 
 InputHub::~InputHub() {
     Unsubscribe();

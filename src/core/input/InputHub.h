@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/generic/SingletonBehaviour.h"
 #include "core/input/PlayerInputState.h"
 #include "engine/scene/Component.h"
 
@@ -20,7 +21,7 @@ namespace jiffy {
 
 class InputBindings;
 
-class InputHub : public eng::Component {
+class InputHub : public SingletonBehaviour<InputHub> {
 public:
     static constexpr int kPlayerCount = 1;
     static constexpr int kLockoutFrames = 10;  // frames at time scale 0 after a pad is lost
@@ -31,11 +32,6 @@ public:
         std::function<bool()> pauseMayOpen;  // pausing and the menu allowed, not paused, no fade
         std::function<void()> forcePause;    // open the pause menu with its sounds
     };
-
-    // The hub of the loaded scenes, found once and remembered; null (with an error logged) when none.
-    static InputHub* Instance(const eng::World& world);
-    // Whether a hub is alive; never searches, never logs.
-    static bool Exists();
 
     InputHub();
     ~InputHub() override;

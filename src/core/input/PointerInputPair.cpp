@@ -9,32 +9,7 @@ namespace jiffy {
 
 JIFFY_COMPONENT(PointerInputPair)
 
-namespace {
-
-eng::Handle<PointerInputPair>& Stored() {
-    static eng::Handle<PointerInputPair> stored;
-    return stored;
-}
-
-}  // namespace
-
-PointerInputPair* PointerInputPair::Instance(const eng::World& world) {
-    if (PointerInputPair* pair = Stored().Get()) return pair;
-    if (PointerInputPair* found = world.FindFirst<PointerInputPair>()) {
-        Stored() = found;
-        return found;
-    }
-    eng::Log::Error("PointerInputPair: no such component in the loaded scenes");
-    return nullptr;
-}
-
-bool PointerInputPair::Exists() {
-    return static_cast<bool>(Stored());
-}
-
-PointerInputPair::PointerInputPair() {
-    if (!Stored()) Stored() = this;
-}
+PointerInputPair::PointerInputPair() = default;
 
 void PointerInputPair::Init() {
     if (!input_) input_ = GetWorld().Service<eng::InputSystem>();

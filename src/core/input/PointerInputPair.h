@@ -3,6 +3,7 @@
 // the mouse, one on touch, both ticked once a frame.
 #include <optional>
 
+#include "core/generic/SingletonBehaviour.h"
 #include "core/input/PointerGestureTracker.h"
 #include "engine/scene/Component.h"
 
@@ -13,11 +14,8 @@ class World;
 
 namespace jiffy {
 
-class PointerInputPair : public eng::Component {
+class PointerInputPair : public SingletonBehaviour<PointerInputPair> {
 public:
-    static PointerInputPair* Instance(const eng::World& world);
-    static bool Exists();
-
     PointerInputPair();
 
     // Creates the missing trackers; called by the application root at its awakening.

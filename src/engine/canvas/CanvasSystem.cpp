@@ -153,7 +153,10 @@ void CanvasSystem::PointerMove(glm::vec2 position) {
 }
 
 void CanvasSystem::PointerDown(glm::vec2 position, int button) {
-    if (pressButton_) return;  // one button at a time
+    // One button at a time; the same button again means its release was lost (the window lost focus):
+    // that press ends here, without a click.
+    if (pressButton_ && button != pressButton_) return;
+    if (pressButton_) EndPress(position, false);
     PickResult hit = Pick(position);
     pressButton_ = button;
     pressPosition_ = position;
@@ -170,12 +173,16 @@ void CanvasSystem::PointerDown(glm::vec2 position, int button) {
 
 void CanvasSystem::PointerUp(glm::vec2 position, int button) {
     if (button != pressButton_) return;
+    EndPress(position, true);
+}
+
+void CanvasSystem::EndPress(glm::vec2 position, bool mayClick) {
     PickResult hit = Pick(position);
     PointerEventData e = MakeEvent(position, hit);
     pointer_ = position;
     Send<PointerPressHandler>(pressed_.Get(), [&](PointerPressHandler& h) { h.OnPointerUp(e); });
     GameObject* clickable = clickable_.Get();
-    if (clickable && HandlerFor<PointerClickHandler>(hit.object) == clickable) {
+    if (mayClick && clickable && HandlerFor<PointerClickHandler>(hit.object) == clickable) {
         Send<PointerClickHandler>(clickable, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     }
     if (dragging_) Send<PointerDragHandler>(dragged_.Get(), [&](PointerDragHandler& h) { h.OnEndDrag(e); });

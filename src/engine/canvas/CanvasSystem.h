@@ -3,6 +3,9 @@
 // drawing sources in drawing order, picking of the topmost interface object under a screen point
 // (falling back to world pickers, such as collider casts, when none is hit), and the dispatch of
 // pointer events to the components that listen for them.
+//
+// The host makes one per world, and each frame: SetScreenSize with the target's size, HandleInput with
+// the frame's mouse and touch events, and SyncDrawSources with the renderer before it draws.
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -82,6 +85,7 @@ public:
 
 private:
     void UpdateHover(const PointerEventData& data);
+    void EndPress(glm::vec2 position, bool mayClick);
     PointerEventData MakeEvent(glm::vec2 position, const PickResult& hit) const;
 
     World& world_;

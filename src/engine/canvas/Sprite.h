@@ -14,8 +14,9 @@ namespace eng {
 
 struct Sprite {
     TextureId texture = kNoTexture;
-    // Texture coordinates of the lower-left and upper-right corners; v = 0 is the texture's row 0, which
-    // holds the bottom of the picture (as glyph pages are written).
+    // Texture coordinates of the picture's lower-left and upper-right corners. Textures written bottom
+    // row first (glyph pages) have uvMin.y < uvMax.y; textures written top row first get the v range
+    // reversed, which every image mode follows.
     glm::vec2 uvMin{0}, uvMax{1};
     glm::vec2 size{0};        // pixels
     glm::vec4 border{0};      // left, bottom, right, top, in pixels

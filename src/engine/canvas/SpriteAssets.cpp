@@ -29,10 +29,11 @@ bool ReadNumbers(const nlohmann::json& j, const char* key, float* out, int n, co
 
 }  // namespace
 
-void RegisterSpriteAssets(AssetStore& store, TextureResolver textures, const TextureStore& sizes) {
+void RegisterSpriteAssets(AssetStore& store, TextureResolver textures, const TextureStore& sizes,
+                          TextureRows rows) {
     store.RegisterLoader<Sprite>(
-        [textures = std::move(textures), &sizes](AssetStore& s, const std::string& key,
-                                                 std::string& error) -> std::shared_ptr<const Sprite> {
+        [textures = std::move(textures), &sizes, rows](AssetStore& s, const std::string& key,
+                                                       std::string& error) -> std::shared_ptr<const Sprite> {
             std::string textureKey = key;
             nlohmann::json desc = nlohmann::json::object();
             const std::string file = key + ".sprite.json";
@@ -81,6 +82,10 @@ void RegisterSpriteAssets(AssetStore& store, TextureResolver textures, const Tex
             if (texSize.x > 0 && texSize.y > 0) {
                 sprite->uvMin = glm::vec2(rect.x, rect.y) / texSize;
                 sprite->uvMax = glm::vec2(rect.x + rect.z, rect.y + rect.w) / texSize;
+                if (rows == TextureRows::TopFirst) {
+                    sprite->uvMin.y = 1 - sprite->uvMin.y;
+                    sprite->uvMax.y = 1 - sprite->uvMax.y;
+                }
             }
             return sprite;
         });

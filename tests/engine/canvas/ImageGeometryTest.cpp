@@ -111,6 +111,18 @@ TEST(ImageSlice, BordersKeepTheirSizeAndShrinkWhenTheRectangleIsSmaller) {
     }
     EXPECT_TRUE(found);
 
+    UiMeshBuilder reversed;  // a texture stored top row first
+    eng::Image::BuildSliced(reversed, kRect, border, glm::vec4(0.25f, -0.25f, 0.25f, -0.25f), {0, 1}, {1, 0},
+                            true);
+    int checked = 0;
+    for (const auto& w : reversed.Runs()[0].vertices) {
+        if (w.position == vec2(16, 84)) {
+            EXPECT_FLOAT_EQ(w.uv.y, 0.25f);  // a quarter down from the top
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+
     UiMeshBuilder hollow;
     eng::Image::BuildSliced(hollow, kRect, border, uvBorder, {0, 0}, {1, 1}, false);
     EXPECT_EQ(hollow.TriangleCount(), 16u);

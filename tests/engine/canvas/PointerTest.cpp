@@ -97,6 +97,13 @@ TEST_F(Pointer, ElementsMovingUnderARestingPointerAndWindowEvents) {
     system.HandleInput(touch);
     EXPECT_EQ(g_events, (std::vector<std::string>{"a.enter", "a.down", "a.up", "a.click"}));
 
+    // A release lost with the window's focus: the next press ends the old one without a click.
+    g_events.clear();
+    system.PointerDown({960, 840});
+    system.PointerDown({960, 840});
+    system.PointerUp({960, 840});
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.down", "a.up", "a.down", "a.up", "a.click"}));
+
     // A destroyed listener is simply forgotten.
     system.PointerDown({960, 840});
     world.Destroy(a.Object());

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(SpriteAssets, TexturesAndDescriptionsByKey) {
     eng::AssetStore store(root.string());
-    eng::RegisterSpriteAssets(
-        store, [&](const std::string& key) { return key == "ui/atlas" ? atlas : eng::kNoTexture; }, textures);
+    auto resolve = [&](const std::string& key) { return key == "ui/atlas" ? atlas : eng::kNoTexture; };
+    eng::RegisterSpriteAssets(store, resolve, textures, eng::TextureRows::BottomFirst);
     world.SetService<eng::AssetStore>(&store);
 
     auto whole = store.Load<eng::Sprite>("ui/atlas");
@@ -64,6 +64,14 @@ TEST_F(SpriteAssets, TexturesAndDescriptionsByKey) {
     EXPECT_NE(logged.find("ui/none"), std::string::npos) << logged;
     eng::Log::RemoveSink(sink);
     world.SetService<eng::AssetStore>(nullptr);
+
+    // Pictures uploaded top row first: the same region, its v range reversed.
+    eng::AssetStore flipped(root.string());
+    eng::RegisterSpriteAssets(flipped, resolve, textures, eng::TextureRows::TopFirst);
+    auto upside = flipped.Load<eng::Sprite>("ui/panel");
+    ASSERT_TRUE(upside);
+    ExpectNear(upside->uvMin, {0.25f, 1});
+    ExpectNear(upside->uvMax, {0.625f, 0.5f});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,22 +9,22 @@
 
 namespace eng {
 
-Image::Image(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4) {
+Picture::Picture(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4) {
     for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], &fill, 4);
 }
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::Set(int x, int y, glm::u8vec4 c) {
+void Picture::Set(int x, int y, glm::u8vec4 c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     std::memcpy(&pixels[(size_t(y) * size_t(width) + size_t(x)) * 4], &c, 4);
 }
 
-bool Image::Decode(const void* data, size_t size, Image& out, std::string& error, glm::ivec2 svgSize) {
+bool Picture::Decode(const void* data, size_t size, Picture& out, std::string& error, glm::ivec2 svgSize) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) {
         error = SDL_GetError();
@@ -47,7 +47,7 @@ bool Image::Decode(const void* data, size_t size, Image& out, std::string& error
         error = SDL_GetError();
         return false;
     }
-    out = Image(rgba->w, rgba->h);
+    out = Picture(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(&out.pixels[size_t(y) * size_t(rgba->w) * 4],
@@ -58,7 +58,7 @@ bool Image::Decode(const void* data, size_t size, Image& out, std::string& error
     return true;
 }
 
-bool Image::Load(const std::string& path, Image& out, std::string& error, glm::ivec2 svgSize) {
+bool Picture::Load(const std::string& path, Picture& out, std::string& error, glm::ivec2 svgSize) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
@@ -72,7 +72,7 @@ bool Image::Load(const std::string& path, Image& out, std::string& error, glm::i
     return true;
 }
 
-bool Image::SavePng(const std::string& path, std::string& error) const {
+bool Picture::SavePng(const std::string& path, std::string& error) const {
     if (Empty()) {
         error = path + ": nothing to write";
         return false;

@@ -9,22 +9,22 @@
 
 namespace eng {
 
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4 bytes
 
-    Image() = default;
-    Image(int w, int h, glm::u8vec4 fill = {0, 0, 0, 0});
+    Picture() = default;
+    Picture(int w, int h, glm::u8vec4 fill = {0, 0, 0, 0});
 
     bool Empty() const { return width <= 0 || height <= 0; }
     glm::u8vec4 At(int x, int y) const;  // y from the top
     void Set(int x, int y, glm::u8vec4 c);
 
     // `svgSize` sets the size an SVG is drawn at (zero: the size the file gives); other formats ignore it.
-    static bool Decode(const void* data, size_t size, Image& out, std::string& error,
+    static bool Decode(const void* data, size_t size, Picture& out, std::string& error,
                        glm::ivec2 svgSize = {0, 0});
-    static bool Load(const std::string& path, Image& out, std::string& error, glm::ivec2 svgSize = {0, 0});
+    static bool Load(const std::string& path, Picture& out, std::string& error, glm::ivec2 svgSize = {0, 0});
     bool SavePng(const std::string& path, std::string& error) const;
 };
 

@@ -1,0 +1,150 @@
+#pragma once
+// The 3D physics world of one eng::World. By default it is stepped by hand (Simulate), as the game
+// does in its main loop; in FixedUpdate mode it steps itself in the fixed step. Before every step it
+// brings bodies and colliders in line with their components and transforms; after it, it writes moved
+// bodies back to their transforms and delivers the contact messages (ContactListener).
+// The host creates it after the World and destroys it first; components find it through Of().
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/physics3d/ContactListener.h"
+#include "engine/scene/CollisionMatrix.h"
+#include "engine/scene/ContactDelivery.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/WorldSystem.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace eng {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class World;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Rigidbody* body = nullptr;
+    glm::vec3 point{0};
+    glm::vec3 normal{0};
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics3D : public WorldSystem {
+public:
+    enum class Mode { FixedUpdate, Script };
+    static constexpr float kNoLimit = 1e6f;
+
+    explicit Physics3D(World& world);
+    ~Physics3D() override;
+    Physics3D(const Physics3D&) = delete;
+    Physics3D& operator=(const Physics3D&) = delete;
+
+    static Physics3D* Of(const World& world);
+
+    Mode GetMode() const { return mode_; }
+    void SetMode(Mode mode) { mode_ = mode; }
+    glm::vec3 Gravity() const { return gravity_; }
+    void SetGravity(const glm::vec3& gravity) { gravity_ = gravity; }
+    CollisionMatrix& Layers() { return layers_; }
+    const CollisionMatrix& Layers() const { return layers_; }
+
+    // One step of `dt` seconds, whatever the mode.
+    void Simulate(float dt);
+    void SyncTransforms();
+
+    // Rays and casts do not report colliders that already hold their start.
+    RaycastHit Raycast(const glm::vec3& origin, const glm::vec3& direction, float distance = kNoLimit,
+                       uint32_t layerMask = CollisionMatrix::kAllLayers,
+                       QueryTriggers triggers = QueryTriggers::Collide);
+    std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                       float distance = kNoLimit,
+                                       uint32_t layerMask = CollisionMatrix::kAllLayers,
+                                       QueryTriggers triggers = QueryTriggers::Collide);
+    RaycastHit SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                          float distance = kNoLimit, uint32_t layerMask = CollisionMatrix::kAllLayers,
+                          QueryTriggers triggers = QueryTriggers::Collide);
+    std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                          float distance = kNoLimit,
+                                          uint32_t layerMask = CollisionMatrix::kAllLayers,
+                                          QueryTriggers triggers = QueryTriggers::Collide);
+    // Colliders overlapping the volume, in the order they were added.
+    std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius,
+                                         uint32_t layerMask = CollisionMatrix::kAllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Collide);
+    std::vector<Collider*> OverlapBox(const glm::vec3& centre, const glm::vec3& halfExtents,
+                                      const glm::quat& rotation = glm::quat(1, 0, 0, 0),
+                                      uint32_t layerMask = CollisionMatrix::kAllLayers,
+                                      QueryTriggers triggers = QueryTriggers::Collide);
+
+    void FixedStep(float dt) override;
+    void ObjectDestroyed(GameObject& object) override;
+    int SystemOrder() const override { return -100; }
+
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    // The collider behind a part of a collision object (a body's compound child, or the object's own).
+    static Collider* ColliderAt(const btCollisionObject* object, int part);
+
+private:
+    struct Pair {
+        Handle<Collider> a, b;  // a has the lower id
+        bool trigger = false;
+        std::vector<ContactPoint> points;  // normals point from b toward a
+    };
+    using Phase = ContactPhase;
+    struct Event {
+        Phase phase;
+        Pair pair;
+    };
+    class PairFilter;
+
+    void SyncBody(Rigidbody& rb);
+    void SyncCollider(Collider& c);
+    void RebuildBodyShape(Rigidbody& rb);
+    void DestroyBody(Rigidbody& rb);
+    void Detach(Collider& c);
+    void PlaceStandalone(Collider& c);
+    void WriteBack();
+    void GatherPairs(std::map<uint64_t, Pair>& out);
+    void DeliverSide(const Event& e, bool sideA);
+    bool Accepts(const Collider* c, uint32_t mask, QueryTriggers triggers) const;
+    std::vector<Collider*> Overlapping(btCollisionShape& shape, const glm::vec3& at,
+                                       const glm::quat& rotation, uint32_t mask, QueryTriggers triggers);
+    std::vector<RaycastHit> Cast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                 float distance, uint32_t mask, QueryTriggers triggers, bool closestOnly);
+
+    World& world_;
+    Mode mode_ = Mode::Script;
+    glm::vec3 gravity_{0, -9.81f, 0};
+    CollisionMatrix layers_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<PairFilter> filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::map<uint64_t, Pair> pairs_;
+    unsigned nextId_ = 1;
+    unsigned topology_ = 1;  // bumped when bodies come and go, so that colliders look again
+    bool stepping_ = false;
+};
+
+}  // namespace eng
