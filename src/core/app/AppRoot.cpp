@@ -7,6 +7,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/SceneAnchors.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/SoundNames.h"
 #include "core/data/GameDatabaseLoader.h"
 #include "core/flow/SceneContentLoader.h"
 #include "core/flow/ScenePrefabLoader.h"
@@ -22,6 +23,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/canvas/Text.h"
+#include "engine/text/FontTable.h"
+#include "engine/text/TextEngine.h"
 #include "save/file/SaveFileManager.h"
 #include "steam/host/AchievementService.h"
 #include "steam/host/SteamApiHost.h"
@@ -99,7 +103,7 @@ void AppRoot::InitInput() {
     }
     if (PointerInputPair* pointer = world.FindFirst<PointerInputPair>(true)) pointer->Init();
     pause_.SetAudibleChange([](bool paused) {
-        GameManager::PlaySfx(paused ? "ui.pause" : "ui.resume");
+        GameManager::PlaySfx(paused ? sound::kUiPause : sound::kUiResume);
         if (paused)
             GameManager::PauseSound("stage.loop");
         else
@@ -128,6 +132,7 @@ eng::Routine AppRoot::StartupRoutine() {
     if (auto* saves = GetWorld().FindFirst<SaveFileManager>(true)) saves->RefreshPlayerName();
     LanguageIndex = ApplySteamLanguage();
     text_.SetLanguageIndex(LanguageIndex);
+    LoadLanguageFonts();
     CreateLoaders();
     if (ScenePrefabLoader* l = FirstLoader()) l->RequestScene(SceneId::First);
     if (ScenePrefabLoader* l = SecondLoader()) l->RequestScene(SceneId::Persistent);
@@ -142,6 +147,17 @@ int AppRoot::ApplySteamLanguage() {
     std::transform(SteamLanguage.begin(), SteamLanguage.end(), SteamLanguage.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return static_cast<int>(LanguageFromStoreName(SteamLanguage));
+}
+
+void AppRoot::LoadLanguageFonts() {
+    // The text engine opens the fonts of the language's chain (its own letters first, then the
+    // fallbacks); every text laid out before is laid out again with them.
+    auto* engine = GetWorld().Service<eng::TextEngine>();
+    if (!engine) return;
+    std::string error;
+    if (!engine->Init(eng::FontTable::Standard(), static_cast<eng::TextLanguage>(LanguageIndex), error))
+        eng::Log::Error("AppRoot: the fonts of the language could not be opened: {}", error);
+    eng::Text::InvalidateAllLayouts();
 }
 
 void AppRoot::CreateLoaders() {

@@ -102,6 +102,7 @@ public:
     void UpdateCursor();
     void BindUiRoots();
     void CreateLoaders();
+    void LoadLanguageFonts();
     void SetFocus(bool focused);
 
 private:
