@@ -16,6 +16,7 @@
 #include "core/input/PointerInputPair.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/canvas/Text.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/TextEngine.h"
 #include "save/file/SaveFileManager.h"
@@ -77,11 +77,12 @@ AppRoot::~AppRoot() = default;
 
 void AppRoot::Awake() {
     IsInitialized = false;
-    auto* assets = GetWorld().Service<eng::AssetStore>();
-    ContentErrors errors;
-    LoadGameDatabase(ReaderOf(assets), database_, errors);
-    LoadLocalizationTable(ReaderOf(assets), textTable_, errors);
-    errors.LogAll();
+    if (auto* assets = GetWorld().Service<eng::AssetStore>()) {
+        ContentErrors errors;
+        LoadGameDatabase(ReaderOf(assets), database_, errors);
+        LoadLocalizationTable(ReaderOf(assets), textTable_, errors);
+        errors.LogAll();
+    }
     textTable_.BuildIndex();
     text_ = TextLookup(&textTable_, LanguageIndex);
     InitInput();
@@ -249,11 +250,11 @@ void AppRoot::Update() {
     }
     CheckWindowMode();
     SetContentVisible();
-    UpdateTimeAndPhysics();
+    UpdateTimeAndPhysics(GetPlayerInput());
     StepPhysics();
 }
 
-void AppRoot::UpdateTimeAndPhysics() {
+void AppRoot::UpdateTimeAndPhysics(const PlayerInputState* input) {
     eng::Time& t = GetWorld().GetTime();
     if (DebugMenuOpen()) {
         if (physics_.setStopped2D) physics_.setStopped2D(true);
@@ -262,11 +263,9 @@ void AppRoot::UpdateTimeAndPhysics() {
     }
     if (physics_.setStopped2D) physics_.setStopped2D(pause_.Paused() || LockoutFrames > 0);
     t.timeScale = 1;
-    if (SpeedKeysEnabled) {
-        if (const PlayerInputState* p = GetPlayerInput()) {
-            if (p->IsHeld(kSlowBit)) t.timeScale *= 0.25f;
-            if (p->IsHeld(kFastBit)) t.timeScale *= 4;
-        }
+    if (SpeedKeysEnabled && input) {
+        if (input->IsHeld(kSlowBit)) t.timeScale *= 0.25f;
+        if (input->IsHeld(kFastBit)) t.timeScale *= 4;
     }
     if (LockoutFrames > 0) {
         --LockoutFrames;

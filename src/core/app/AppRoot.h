@@ -96,7 +96,7 @@ public:
 
     // --- main-loop steps, public for tests
     float FrameTime() const;
-    void UpdateTimeAndPhysics();
+    void UpdateTimeAndPhysics(const PlayerInputState* input);
     void StepPhysics();
     void CheckWindowMode();
     void UpdateCursor();
