@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "SeededRandom.h"
 #include "StagePace.h"
 
 namespace jiffy::sortlevels {
@@ -42,11 +43,14 @@ std::string GeneratedName(SortKind kind, int id, const std::vector<std::string>&
     static const std::vector<std::string> unitsSecond = {"Blocks", "Towers", "Columns", "Crates", "Beads"};
     const auto& first = kind == SortKind::Amounts ? amountsFirst : unitsFirst;
     const auto& second = kind == SortKind::Amounts ? amountsSecond : unitsSecond;
-    const int combos = static_cast<int>(first.size() * second.size());
-    // Walk the combinations in a scattered order so that neighbouring stages share no word.
-    for (int k = 0; k < combos; ++k) {
-        int n = (id * 37 + k * 7) % combos;
-        std::string name = first[n % first.size()] + " " + second[(n / first.size() + n) % second.size()];
+    // Every pairing once, in a fixed shuffled order, so that neighbouring stages seldom share a word.
+    std::vector<std::string> names;
+    for (const auto& f : first)
+        for (const auto& s : second) names.push_back(f + " " + s);
+    SeededRandom random(kind == SortKind::Amounts ? 17 : 23);
+    random.Shuffle(names);
+    for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+        const std::string& name = names[(id + k) % names.size()];
         if (std::find(taken.begin(), taken.end(), name) == taken.end()) return name;
     }
     return fmt::format("{} {}", first[0], id);

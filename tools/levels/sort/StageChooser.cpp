@@ -119,10 +119,10 @@ std::vector<Candidate> ChooseStages(const ChooserPlan& plan,
     }
     std::stable_sort(pool.begin(), pool.end(),
                      [](const Candidate& a, const Candidate& b) { return a.difficulty < b.difficulty; });
-    // Evenly spaced targets from just above the hardest lesson to the hardest puzzle dealt; each target
+    // Evenly spaced targets from the lessons' mean difficulty to the hardest puzzle dealt; each target
     // takes the nearest unused puzzle at or above the last one taken, leaving room for those still to come.
     double floor = 0.0;
-    for (const Candidate& c : out) floor = std::max(floor, c.difficulty);
+    for (const Candidate& c : out) floor += c.difficulty / double(out.size());
     auto first = std::lower_bound(pool.begin(), pool.end(), floor,
                                   [](const Candidate& c, double d) { return c.difficulty < d; });
     size_t lo = static_cast<size_t>(first - pool.begin());
