@@ -104,7 +104,7 @@ def tone(dur, f0, f1=None, wave="sine", attack=0.002, tau=None, vib=None, harmon
         if tau:
             a *= math.exp(-t / tau)
         out[i] = v * a
-    return out
+    return release(out)
 
 
 def noise(dur, seed):
@@ -146,7 +146,17 @@ def swell(sig, rise_fraction=0.5):
 
 
 def decay(sig, tau, attack=0.001):
-    return [v * min(1.0, (i / RATE) / attack) * math.exp(-(i / RATE) / tau) for i, v in enumerate(sig)]
+    return release([v * min(1.0, (i / RATE) / attack) * math.exp(-(i / RATE) / tau) for i, v in enumerate(sig)])
+
+
+def release(sig, dur=0.012):
+    """Closes a signal with a short raised-cosine fade, so that a layer which ends before it has died
+    away does not end with a click in the middle of a sound."""
+    n = min(len(sig), int(dur * RATE))
+    out = list(sig)
+    for k in range(n):
+        out[len(sig) - n + k] *= 0.5 + 0.5 * math.cos(math.pi * (k + 1) / n)
+    return out
 
 
 def _write_raw(sig, path):
@@ -187,7 +197,7 @@ def _render(tracks, length):
     out = _read_raw(raw)
     for p in (mid, wav, raw):
         os.remove(p)
-    return out
+    return release(out, 0.05)
 
 
 def gm(program, notes, length=None):
