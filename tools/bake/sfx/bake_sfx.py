@@ -13,7 +13,6 @@ figures are written to content/audio/sfx/levels.txt.
 import array
 import concurrent.futures
 import json
-import math
 import os
 import re
 import shutil

@@ -48,7 +48,8 @@ def swish(dur, lo, hi, seed, rise=0.5):
 
 def glass(freq, tau=0.08, level=1.0):
     """A tap on a glass jar: a clear partial with two inharmonic ones above it."""
-    return gain(tone(0.6, freq, tau=tau, attack=0.0008, harmonics=[(2.76, 0.35), (5.4, 0.15)]), -6 + 20 * math.log10(level))
+    ring = tone(0.6, freq, tau=tau, attack=0.0008, harmonics=[(2.76, 0.35), (5.4, 0.15)])
+    return gain(ring, -6 + 20 * math.log10(level))
 
 
 def spring(dur, f0, f1, rate=14, depth=1.0, tau=0.2, wave="triangle"):
@@ -124,13 +125,13 @@ def _():
     return mix(gm(GLOCK, [(0, 100, 0.05, 60)]), (drums([(0, HI_WOOD, 40)]), 0, -12))
 
 
-@sound("ui.pause", "The game pauses.", 0.7, max_len=0.6)
+@sound("ui.pause", "The game pauses.", 0.7, max_len=0.5)
 def _():
     return mix(gm(MUSIC_BOX, [(0, 84, 0.1, 90), (0.09, 79, 0.1, 85), (0.18, 72, 0.3, 85)]),
                (drums([(0.3, CLAVES, 60)]), 0, -6))
 
 
-@sound("ui.resume", "The game resumes from the pause menu.", 0.7, max_len=0.6)
+@sound("ui.resume", "The game resumes from the pause menu.", 0.7, max_len=0.5)
 def _():
     return mix((drums([(0, GUIRO_SHORT, 70)]), 0, -4), gm(MUSIC_BOX, [(0.08, 72, 0.1, 85), (0.16, 79, 0.1, 85),
                                                                      (0.24, 84, 0.3, 90)]))
@@ -158,7 +159,8 @@ def _():
 
 def medal(notes):
     stamp = mix(thump(200, 80, 0.12, 0.03), (drums([(0, LO_WOOD, 60)]), 0, -6))
-    bells = mix(gm(GLOCK, [(0.03, p, 0.5, 100) for p in notes]), (gm(CELESTA, [(0.03, p, 0.5, 90) for p in notes]), 0, -4))
+    bells = mix(gm(GLOCK, [(0.03, p, 0.5, 100) for p in notes]),
+                (gm(CELESTA, [(0.03, p, 0.5, 90) for p in notes]), 0, -4))
     return mix((stamp, 0, -6), bells)
 
 
@@ -251,13 +253,13 @@ def _():
                (sox(tone(0.4, 90, 80, wave="square", tau=0.2), "lowpass 400"), 0, -8))
 
 
-@sound("board.absorb", "The piece takes in the power of a defeated opponent.", 0.75, max_len=0.6)
+@sound("board.absorb", "The piece takes in the power of a defeated opponent.", 0.75, max_len=0.5)
 def _():
     return mix((swell(tone(0.35, 300, 1200, harmonics=[(2, 0.2)]), 0.85), 0, -6),
                gm(CELESTA, [(0.2, 84, 0.1, 80), (0.25, 88, 0.1, 85), (0.3, 91, 0.3, 90)]))
 
 
-@sound("board.vanish", "A defeated opponent vanishes in a puff.", 0.7, max_len=0.6)
+@sound("board.vanish", "A defeated opponent vanishes in a puff.", 0.7, max_len=0.5)
 def _():
     return mix(decay(sox(noise(0.3, 61), "sinc 1000-8000"), 0.07, attack=0.004),
                (gm(CELESTA, [(0.02, 96, 0.1, 80), (0.07, 91, 0.1, 75), (0.12, 88, 0.3, 70)]), 0, -6))
@@ -268,13 +270,13 @@ def _():
     return mix(drums([(0, LO_WOOD, 80)]), (swish(0.15, 300, 3000, 62, rise=0.2), 0, -6))
 
 
-@sound("board.gain", "The piece's power rises (an add or multiply cell).", 0.75, max_len=0.6)
+@sound("board.gain", "The piece's power rises (an add or multiply cell).", 0.75, max_len=0.5)
 def _():
     return mix(gm(XYLO, [(0, 79, 0.1, 90), (0.06, 84, 0.1, 95), (0.12, 88, 0.3, 100)]),
                (swell(tone(0.3, 400, 900), 0.8), 0, -16))
 
 
-@sound("board.loss", "The piece's power falls (a subtract or divide cell).", 0.75, max_len=0.6)
+@sound("board.loss", "The piece's power falls (a subtract or divide cell).", 0.75, max_len=0.5)
 def _():
     return mix(gm(XYLO, [(0, 84, 0.1, 90), (0.07, 79, 0.1, 90), (0.14, 72, 0.3, 90)]),
                (swell(tone(0.3, 600, 250), 0.3), 0, -16))
@@ -290,13 +292,13 @@ def _():
     return sox(gm(GLOCK, [(0, 88, 0.2, 90), (0.06, 84, 0.3, 90)]), "lowpass 5000")
 
 
-@sound("board.op_mul", "A multiply cell changes the piece's number.", 0.7, max_len=0.6)
+@sound("board.op_mul", "A multiply cell changes the piece's number.", 0.7, max_len=0.5)
 def _():
     return mix(gm(GLOCK, [(i * 0.05, p, 0.2, 90 + 5 * i) for i, p in enumerate((84, 88, 91, 96))]),
                (drums([(0.15, TRI_MUTE, 60)]), 0, -10))
 
 
-@sound("board.op_div", "A divide cell changes the piece's number.", 0.7, max_len=0.6)
+@sound("board.op_div", "A divide cell changes the piece's number.", 0.7, max_len=0.5)
 def _():
     return mix(sox(gm(GLOCK, [(0, 91, 0.2, 90), (0.05, 86, 0.2, 90), (0.1, 79, 0.3, 90)]), "lowpass 5000"),
                (drums([(0, CLAVES, 60)]), 0, -10))
@@ -401,7 +403,8 @@ def _():
 
 @sound("walkers.trigger", "A walker presses a trigger plate.", 0.7, max_len=0.3)
 def _():
-    return mix(drums([(0, CLAVES, 80)]), (thump(180, 90, 0.12, 0.03), 0.02, -6), (gm(GLOCK, [(0.03, 88, 0.1, 60)]), 0, -12))
+    return mix(drums([(0, CLAVES, 80)]), (thump(180, 90, 0.12, 0.03), 0.02, -6),
+               (gm(GLOCK, [(0.03, 88, 0.1, 60)]), 0, -12))
 
 
 @sound("walkers.target_open", "A gate or door swings open.", 0.7, max_len=0.5)
@@ -440,7 +443,8 @@ def _():
 @sound("walkers.defeat", "A walker is knocked out: its clockwork runs down.", 0.75, max_len=0.75)
 def _():
     times = [0, 0.05, 0.11, 0.18, 0.27, 0.38, 0.52]
-    return mix(ratchet(times, [79, 77, 76, 74, 72, 71, 67], vel=90), (spring(0.5, 400, 150, tau=0.3, depth=0.6), 0, -10))
+    return mix(ratchet(times, [79, 77, 76, 74, 72, 71, 67], vel=90),
+               (spring(0.5, 400, 150, tau=0.3, depth=0.6), 0, -10))
 
 
 @sound("walkers.approacher_die", "The approaching figure falls apart in a clatter of tin.", 0.75, max_len=0.7)
@@ -451,17 +455,20 @@ def _():
 
 @sound("walkers.break", "A wooden prop breaks apart.", 0.75, max_len=0.6)
 def _():
-    return mix(crack(91), (drums([(0, LO_WOOD, 120)]), 0, -2), (scatter(92, 6, 0.05, 0.3, [HI_WOOD, LO_WOOD, CLAVES]), 0, -8))
+    return mix(crack(91), (drums([(0, LO_WOOD, 120)]), 0, -2),
+               (scatter(92, 6, 0.05, 0.3, [HI_WOOD, LO_WOOD, CLAVES]), 0, -8))
 
 
 @sound("walkers.piece_break", "A painted spawner piece cracks and breaks.", 0.7, max_len=0.45)
 def _():
-    return mix(crack(93, 2000, 8000, 0.01), (glass(1200, tau=0.04), 0, -6), (scatter(94, 4, 0.03, 0.2, [HI_WOOD, CLAVES]), 0, -10))
+    return mix(crack(93, 2000, 8000, 0.01), (glass(1200, tau=0.04), 0, -6),
+               (scatter(94, 4, 0.03, 0.2, [HI_WOOD, CLAVES]), 0, -10))
 
 
 @sound("walkers.spawn", "A spawner pops out a new hazard.", 0.7, max_len=0.3)
 def _():
-    return mix(tone(0.05, 700, 250, tau=0.012), (crack(95, 800, 4000, 0.006), 0, -6), (swish(0.15, 800, 3000, 96, rise=0.2), 0.02, -14))
+    return mix(tone(0.05, 700, 250, tau=0.012), (crack(95, 800, 4000, 0.006), 0, -6),
+               (swish(0.15, 800, 3000, 96, rise=0.2), 0.02, -14))
 
 
 @sound("walkers.drift_hit", "A drifting object bumps into something.", 0.65, max_len=0.25)
@@ -494,7 +501,8 @@ def _():
 
 @sound("burst.pop", "A burst piece pops (plays once at a time).", 0.7, max_len=0.4)
 def _():
-    return mix(tone(0.07, 500, 120, tau=0.02), (crack(102, 500, 3000, 0.01), 0, -6), (gm(TINKLE, [(0.01, 100, 0.2, 70)]), 0, -12))
+    return mix(tone(0.07, 500, 120, tau=0.02), (crack(102, 500, 3000, 0.01), 0, -6),
+               (gm(TINKLE, [(0.01, 100, 0.2, 70)]), 0, -12))
 
 
 # ---- pushable block stages -----------------------------------------------------------------------------
@@ -611,7 +619,8 @@ def _():
 @sound("course.boost", "The runner is wound up for a boost.", 0.75, max_len=0.6)
 def _():
     return mix(ratchet([i * 0.04 for i in range(4)], [72, 74, 76, 77]),
-               (swell(tone(0.35, 300, 1500, harmonics=[(2, 0.2)]), 0.9), 0.12, -10), (gm(GLOCK, [(0.42, 96, 0.3, 90)]), 0, -4))
+               (swell(tone(0.35, 300, 1500, harmonics=[(2, 0.2)]), 0.9), 0.12, -10),
+               (gm(GLOCK, [(0.42, 96, 0.3, 90)]), 0, -4))
 
 
 @sound("course.hazard", "The runner splashes through a hazard of paint.", 0.7, max_len=0.35)
