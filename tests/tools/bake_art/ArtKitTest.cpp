@@ -194,7 +194,7 @@ public:
         const KitSprite& s = it->second;
         glm::vec2 size = s.Units();
         if (w <= 0) w = size.x;
-        if (h <= 0) h = size.y * (w / size.x);
+        if (h <= 0) h = s.border != glm::vec4(0) ? size.y : size.y * (w / size.x);
         // Sliced pictures are decoded at the scale the screen shows their borders at (as mipmaps would);
         // plain ones at the size they are shown.
         glm::ivec2 decodeSize =

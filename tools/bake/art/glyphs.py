@@ -213,7 +213,7 @@ def keycap(width, legend=None, symbol=None, small=None):
     if symbol:
         symbol(s, cx, cy)
     if small:
-        strokefont.draw(s, small, x + 12, y + h - 13, 8, P["ink_soft"], weight=2.8)
+        strokefont.draw(s, small, x + 15, cy, 13, P["ink_soft"], weight=2.8)
     return s
 
 

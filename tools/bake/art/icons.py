@@ -349,12 +349,16 @@ def blocks(p):
 
 
 def course(p):
+    """A hill with a winding track up to the finish flag, and a ball on its way."""
     acc = WORLDS["course"]
-    p.shape("M6,88 C20,50 40,44 54,60 C66,74 78,52 90,40 V88 Z", p.grad(acc, 0.3, 0.1))
-    p.detail("M14,80 C26,58 40,54 52,68 C62,80 74,64 84,52", stroke=P["paper"], width=4, opacity=0.9)
-    p.stroke("M74,48 V10", P["wood"], 3.5)
-    p.shape("M76,10 L94,17 L76,24 Z", P["paint_red"])
-    p.shape(circle_d(22, 62, 8), P["paint_yellow"])
+    hill = "M8,86 C8,60 24,44 40,50 C52,54 56,34 70,30 C84,26 90,46 90,60 V86 Z"
+    p.shape(hill, p.grad(acc, 0.3, 0.15))
+    p.stroke("M18,82 C30,66 44,70 50,60 C56,50 62,42 72,38", P["wood_light"], 6)
+    p.stroke("M72,36 V8", P["wood"], 3)
+    p.shape("M74,8 L92,15 L74,22 Z", P["paint_red"])
+    p.shape(circle_d(30, 62, 8), p.grad(P["paint_yellow"], 0.4, 0.1))
+    p.shine(26, 57, 4, 3)
+    p.detail("M60,72 C66,68 74,70 80,66", stroke=shade(acc, -0.35), width=3, opacity=0.8)
 
 
 def sort(p):

@@ -27,9 +27,9 @@ def focus_ring(s, x, y, w, h, r, gap=6):
     """The focus mark: a warm glow, an ink band and a bright ring, wide enough to be seen from the sofa."""
     gx, gy, gw, gh, gr = x - gap, y - gap, w + 2 * gap, h + 2 * gap, r + gap
     for i in range(4):
-        g = 2 + i * 1.8
+        g = 2.5 + i * 2
         s.rrect(gx - g, gy - g, gw + 2 * g, gh + 2 * g, gr + g, fill="none", stroke=P["focus_glow"],
-                stroke_width=2.4, stroke_opacity=0.5 - i * 0.11)
+                stroke_width=3, stroke_opacity=0.75 - i * 0.17)
     s.rrect(gx, gy, gw, gh, gr, fill="none", stroke=P["ink"], stroke_width=RING + 4)
     s.rrect(gx, gy, gw, gh, gr, fill="none", stroke=s.linear([(0, P["focus_glow"]), (0.5, P["focus"]),
                                                                (1, shade(P["focus"], 0.12))]),
@@ -54,22 +54,33 @@ def _raised(s, x, y, w, h, r, face, base, depth, outline=None, gloss=0.32, grain
 
 # Panels -----------------------------------------------------------------------------------------
 def panel_wood():
+    """A painted board in a darker frame, nailed at the corners."""
     s = Svg(176, 176)
     x, y, w, h, r, d = 12, 10, 152, 142, 26, DEPTH["panel"]
+    band = 18
     s.soft_shadow(x, y + d, w, h, r, dy=5, spread=9)
     s.rrect(x, y + d, w, h, r, fill=P["wood_deep"], **_stroke())
-    s.rrect(x, y, w, h, r, fill=s.linear([(0, P["wood_light"]), (0.5, P["wood"]), (1, shade(P["wood"], 0.12))]),
+    s.rrect(x, y, w, h, r, fill=s.linear([(0, P["wood"]), (0.5, P["wood_dark"]), (1, shade(P["wood_dark"], 0.2))]),
             **_stroke())
-    # Grain runs along the board in the top and bottom bands, which stretch only sideways.
-    for gy, op in [(19, 0.3), (25, 0.18), (33, 0.22), (y + h - 26, 0.2), (y + h - 18, 0.3)]:
-        s.path(f"M{x + 14},{gy} C{x + 50},{gy - 3} {x + 100},{gy + 3} {x + w - 14},{gy}", fill="none",
-               stroke=P["wood_dark"], stroke_width=1.8, stroke_opacity=op, stroke_linecap="round")
-    # A bevel: light along the top edge, dark along the bottom.
-    s.path(rrect_path(x + 5, y + 5, w - 10, h - 10, r - 5), fill="none",
-           stroke=s.linear([(0, "#ffe2b5", 0.9), (0.45, "#ffe2b5", 0.0), (0.7, P["wood_deep"], 0.0),
-                            (1, P["wood_deep"], 0.5)]), stroke_width=3.2)
-    for cx, cy in [(x + 17, y + 17), (x + w - 17, y + 17), (x + 17, y + h - 17), (x + w - 17, y + h - 17)]:
-        tack(s, cx, cy)
+    s.path(f"M{x + r},{y + 3.5} H{x + w - r}", stroke="#ffd9a6", stroke_opacity=0.8, stroke_width=2.6,
+           stroke_linecap="round")
+    # The board inside the frame: lighter, lit from above, sunk a little (dark line along its top).
+    bx, by, bw, bh, br = x + band, y + band, w - 2 * band, h - 2 * band, r - band + 4
+    s.rrect(bx, by, bw, bh, br, fill=s.linear([(0, P["wood_light"]), (0.45, shade(P["wood_light"], 0.06)),
+                                              (1, P["wood"])]), stroke=P["wood_deep"], stroke_width=2.4)
+    s.path(f"M{bx + br},{by + 2.8} H{bx + bw - br}", stroke=P["wood_deep"], stroke_opacity=0.35, stroke_width=2.4,
+           stroke_linecap="round")
+    s.path(f"M{bx + br},{by + bh + 2} H{bx + bw - br}", stroke="#ffd9a6", stroke_opacity=0.5, stroke_width=2,
+           stroke_linecap="round")
+    # Grain runs along the frame's top and bottom bars, which stretch only sideways.
+    for gy, op in [(y + 7, 0.35), (y + 11.5, 0.25), (y + h - 12, 0.3), (y + h - 6.5, 0.25)]:
+        s.path(f"M{x + 22},{gy} C{x + 50},{gy - 1.5} {x + 100},{gy + 1.5} {x + w - 22},{gy}", fill="none",
+               stroke=P["wood_deep"], stroke_width=1.4, stroke_opacity=op, stroke_linecap="round")
+    for gy, op in [(by + 8, 0.16), (by + 14, 0.1), (by + bh - 12, 0.12), (by + bh - 6, 0.16)]:
+        s.path(f"M{bx + 16},{gy} C{bx + 40},{gy - 2} {bx + 90},{gy + 2} {bx + bw - 16},{gy}", fill="none",
+               stroke=P["wood_dark"], stroke_width=1.6, stroke_opacity=op, stroke_linecap="round")
+    for cx, cy in [(x + 13, y + 13), (x + w - 13, y + 13), (x + 13, y + h - 13), (x + w - 13, y + h - 13)]:
+        tack(s, cx, cy, r=5.2)
     return s, (44, 56, 44, 44)
 
 
@@ -113,12 +124,11 @@ def panel_tag():
     s.path(d, fill=s.linear([(0, shade(P["manila"], -0.3)), (1, shade(P["manila"], 0.08))]), **_stroke())
     s.path(f"M{x + cut + 2},{y + 4} H{x + w - r}", stroke="#ffffff", stroke_opacity=0.55, stroke_width=2.4,
            stroke_linecap="round")
-    # The eyelet and its string.
+    # The eyelet.
     cy = y + h / 2
-    s.circle(x + 22, cy, 9, fill=P["brass"], stroke=P["ink"], stroke_width=2)
-    s.circle(x + 22, cy, 4.5, fill=P["wood_deep"])
-    s.path(f"M{x + 22},{cy} C{x + 8},{cy - 4} {x + 2},{cy - 14} {x - 6},{cy - 26}", fill="none",
-           stroke="#f3e3c0", stroke_width=3, stroke_linecap="round")
+    s.circle(x + 22, cy, 9.5, fill=s.linear([(0, shade(P["brass"], -0.3)), (1, P["brass_dark"])]), stroke=P["ink"],
+             stroke_width=2.2)
+    s.circle(x + 22, cy, 4.5, fill=P["wood_deep"], stroke=P["ink"], stroke_width=1.5)
     return s, (48, 38, 30, 38)
 
 
@@ -241,8 +251,8 @@ def scroll_track():
 
 
 def scroll_handle(state):
-    s = Svg(56, 128)
-    x, y, w, h = 14, 14, 28, 96
+    s = Svg(64, 136)
+    x, y, w, h = 18, 18, 28, 96
     if state == "focused":
         focus_ring(s, x, y, w, h + 4, w / 2, gap=4)
     s.rrect(x, y + 4, w, h, w / 2, fill=P["wood_deep"], **_stroke())
@@ -250,7 +260,7 @@ def scroll_handle(state):
     s.rrect(x, y, w, h, w / 2, fill=s.linear([(0, "#ffffff"), (0.5, face), (1, shade(face, 0.15))], x2=1, y2=0),
             **_stroke())
     s.rrect(x + 6, y + 10, 5, h - 20, 2.5, fill="#ffffff", fill_opacity=0.8)
-    return s, (28, 30, 28, 30)
+    return s, (32, 34, 32, 34)
 
 
 TAB_STATES = ("normal", "selected", "focused")
