@@ -3,7 +3,8 @@
 
 Every icon shares one look so the set reads as one family on the card: a rounded cream tile with a
 tint by theme, a heavy walnut outline, flat workshop paints with one highlight stroke, and a soft
-contact shadow under things that stand. Icons are drawn on a 128-unit square; the card shows them at
+contact shadow under things that stand. The paints are the interface's, read from
+content/config/theme.json. Icons are drawn on a 128-unit square; the card shows them at
 about 96 pixels, so details thinner than the outline are avoided.
 
     python3 tools/bake/icons/draw_icons.py [--out DIR]
@@ -12,31 +13,45 @@ Only the standard library is used. The output is deterministic, so re-running it
 leaves the committed files as they are.
 """
 import argparse
+import json
 import math
 import os
 
-INK = "#3d2a1e"  # walnut outline, also the darkest paint
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content"))
+
+
+def theme_palette():
+    """The interface's palette from content/config/theme.json, so icons and widgets share their paints."""
+    with open(os.path.join(CONTENT, "config", "theme.json"), encoding="utf-8") as f:
+        return json.load(f)["palette"]
+
+
+P = theme_palette()
+INK = P["ink"]  # outline, also the darkest paint
 SW = 5.0  # outline width on the 128 grid
 FINE = 3.5  # inner detail lines
 
-RED = "#d9483b"
-ORANGE = "#ee8a2e"
-YELLOW = "#f3c13a"
-GREEN = "#4f9a55"
+RED = P["paint_red"]
+ORANGE = P["paint_orange"]
+YELLOW = P["paint_yellow"]
+GREEN = P["paint_green"]
+TEAL = P["paint_teal"]
+BLUE = P["paint_blue"]
+PURPLE = P["paint_purple"]
+PINK = "#f09ab4"  # a softer pink than the theme's paint, for skin, balloons and petals
+WOOD = P["wood"]
+DARKWOOD = P["wood_dark"]
+TIN = P["tin"]
+TINLIGHT = P["tin_light"]
+BRASS = P["brass"]
+BRASS_DARK = P["brass_dark"]
+GREY = P["tin_dark"]
+# Light tints the theme has no name for.
 LEAF = "#8cc152"
-TEAL = "#3a9a9a"
-BLUE = "#3f78c0"
 SKY = "#8ec5e8"
-PURPLE = "#8a5aa8"
-PINK = "#ee93a8"
-WOOD = "#c98a4b"
-DARKWOOD = "#8f5a32"
-TIN = "#a9b4bd"
-TINLIGHT = "#dde3e7"
-BRASS = "#dcaa45"
 CREAM = "#fff3dc"
 WHITE = "#fffaf0"
-GREY = "#7d8790"
 
 # Tile tints by theme: a glance at the colour tells the kind of icon, the silhouette tells which.
 GROUNDS = {
@@ -48,7 +63,7 @@ GROUNDS = {
     "workshop": "#e8dcef",
     "seasonal": "#f6e7b4",
 }
-TILE = "#fbf3e2"
+TILE = P["paper"]
 
 
 def f(v):
@@ -188,8 +203,8 @@ def icon(name, theme):
 def _():
     lobe = "M0 -8 C-8 -34 -46 -40 -46 -14 C-46 8 -14 6 0 -8 Z"
     return [shadow(64, 112, 30, 5),
-            group([rect(-6, 2, 12, 52, BRASS, rx=2), rect(-11, 42, 22, 14, "#c38f2c", rx=3),
-                   rect(-10, -2, 20, 12, "#c38f2c", rx=3),
+            group([rect(-6, 2, 12, 52, BRASS, rx=2), rect(-11, 42, 22, 14, BRASS_DARK, rx=3),
+                   rect(-10, -2, 20, 12, BRASS_DARK, rx=3),
                    path(lobe, BRASS), path(lobe.replace("-", "+").replace("M0 +8", "M0 -8")
                                            .replace("+34", "-34").replace("+40", "-40").replace("+14 C", "-14 C")
                                            .replace("+14 6", "-14 6"), BRASS),
@@ -315,8 +330,8 @@ def _():
     return [shadow(64, 112, 30, 5),
             path("M64 18 C40 18 36 40 36 60 C36 78 28 86 20 94 L108 94 C100 86 92 78 92 60 C92 40 88 18 64 18 Z",
                  BRASS),
-            rect(16, 92, 96, 10, "#c38f2c", rx=5), circ(64, 108, 8, BRASS),
-            rect(58, 8, 12, 12, "#c38f2c", rx=4),
+            rect(16, 92, 96, 10, BRASS_DARK, rx=5), circ(64, 108, 8, BRASS),
+            rect(58, 8, 12, 12, BRASS_DARK, rx=4),
             shine("M46 36 Q42 50 42 66")]
 
 
@@ -395,7 +410,7 @@ def _():
 def _():
     return [group([rect(-34, -6, 58, 12, BRASS, rx=4),
                    path("M20 -6 L48 -24 C52 -10 52 10 48 24 L20 6 Z", BRASS),
-                   ell(49, 0, 6, 24, "#c38f2c"),
+                   ell(49, 0, 6, 24, BRASS_DARK),
                    rect(-46, -8, 14, 16, RED, rx=4),
                    rect(-14, -18, 8, 12, RED, rx=2, sw=3.5), rect(0, -18, 8, 12, RED, rx=2, sw=3.5),
                    shine("M-28 -2 L14 -2")], "translate(62 70) rotate(-20)"),
@@ -1245,8 +1260,7 @@ def svg_of(name, theme, items):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "..", "content", "art", "icons"))
+    default_out = os.path.join(CONTENT, "art", "icons")
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=default_out, help="folder for the icon files")
     args = ap.parse_args()
