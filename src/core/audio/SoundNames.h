@@ -39,10 +39,10 @@ inline constexpr std::string_view kUiPause = "ui.pause";
 inline constexpr std::string_view kUiResume = "ui.resume";
 
 inline constexpr std::string_view kNamesInCode[] = {
-    kTitleMusic,  kMenuMusic,     kResultsMusic,  kRunsMusic,     kWorkshopMusic, kClearJingle,   kFailJingle,
-    kMedalJingle, kWorldMusic[1], kWorldMusic[2], kWorldMusic[3], kWorldMusic[4], kWorldMusic[5],
-    kUiConfirm,   kUiCancel,      kUiCursor,      kUiRefuse,      kUiPopupOpen,   kUiPopupClose,
-    kUiStart,     kUiPause,       kUiResume,
+    kTitleMusic,    kMenuMusic,   kResultsMusic,  kRunsMusic,     kWorkshopMusic, kClearJingle,
+    kFailJingle,    kMedalJingle, kWorldMusic[1], kWorldMusic[2], kWorldMusic[3], kWorldMusic[4],
+    kWorldMusic[5], kUiConfirm,   kUiCancel,      kUiCursor,      kUiRefuse,      kUiPopupOpen,
+    kUiPopupClose,  kUiStart,     kUiPause,       kUiResume,
 };
 
 }  // namespace jiffy::sound
