@@ -84,7 +84,9 @@ void AppRoot::Awake() {
         errors.LogAll();
     }
     textTable_.BuildIndex();
-    text_ = TextLookup(&textTable_, LanguageIndex);
+    // Button tokens become nothing until the input layer gives glyph tags; line breaks and no-break
+    // spaces are the text layer's own.
+    text_ = TextLookup(&textTable_, LanguageIndex, MakeTextTokens([](int) { return std::string(); }));
     InitInput();
 }
 
