@@ -66,8 +66,13 @@ public:
     }
     int Scene() { return Probe(World()).scene; }
 
+    // One frame, and what the save worker was handed in it finished, as scripted play does.
+    void Frame() {
+        host_.Frame(kFrame, false);
+        SettleBackgroundWork(World());
+    }
     void Frames(int n) {
-        for (int i = 0; i < n && !host_.QuitRequested(); ++i) host_.Frame(kFrame, false);
+        for (int i = 0; i < n && !host_.QuitRequested(); ++i) Frame();
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
     // Runs frames until `done` holds; false after `limit` simulated seconds.
@@ -75,7 +80,7 @@ public:
         for (int i = 0; i < static_cast<int>(limit / kFrame); ++i) {
             if (done()) return true;
             if (host_.QuitRequested()) return false;
-            host_.Frame(kFrame, false);
+            Frame();
         }
         return done();
     }
@@ -97,7 +102,7 @@ public:
         e.kind = eng::InputEventKind::KeyDown;
         e.key = key;
         host_.Inject(e);
-        Frames(1);
+        Frame();
         e.kind = eng::InputEventKind::KeyUp;
         host_.Inject(e);
         Frames(1);
