@@ -16,10 +16,14 @@ World::~World() {
 }
 
 void World::Clear() {
-    for (auto& scene : scenes_) {
-        for (auto& root : scene->roots_) NotifyDestroyed(*root);
+    // One root at a time, as at the end of a frame: OnDisable, then OnDestroy. Their messages may make
+    // or destroy objects, so the lists are looked at afresh each time, and what they make goes too.
+    for (;;) {
+        auto scene =
+            std::find_if(scenes_.begin(), scenes_.end(), [](const auto& s) { return !s->roots_.empty(); });
+        if (scene == scenes_.end()) break;
+        DestroyNow(*(*scene)->roots_.front());
     }
-    for (auto& scene : scenes_) scene->roots_.clear();
     scenes_.resize(1);
     phaseFixed_.clear();
     phaseUpdate_.clear();

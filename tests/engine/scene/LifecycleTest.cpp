@@ -143,4 +143,24 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     EXPECT_NEAR(world.GetTime().unscaledTime, 0.1, 1e-6);
 }
 
+TEST_F(LifecycleTest, ClearDisablesThenDestroysAndTakesWhatOnDestroySpawns) {
+    struct Spawner : eng::Component {
+        void OnDisable() override { g_calls.push_back("s.OnDisable"); }
+        void OnDestroy() override {
+            g_calls.push_back("s.OnDestroy");
+            // Shutdown code that makes objects (a farewell effect) must not leave them behind.
+            for (int i = 0; i < 8; ++i) GetWorld().CreateObject("late");
+        }
+    };
+    for (int i = 0; i < 4; ++i) world.CreateObject("root").AddComponent<Spawner>();
+    g_calls.clear();
+    world.Clear();
+    ASSERT_EQ(g_calls.size(), 8u);
+    for (size_t i = 0; i < g_calls.size(); i += 2) {
+        EXPECT_EQ(g_calls[i], "s.OnDisable");
+        EXPECT_EQ(g_calls[i + 1], "s.OnDestroy");
+    }
+    EXPECT_EQ(world.LiveObjectCount(), 0u);
+}
+
 }  // namespace
