@@ -313,24 +313,27 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::FlushDestroyed() {
-    for (size_t i = 0; i < destroyComponents_.size(); ++i) {
-        Component* c = destroyComponents_[i].Get();
-        if (!c) continue;
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
+    // OnDisable and OnDestroy may destroy further components and objects; they go in the same pass.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (!c) continue;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            ComponentDestroyedNow(*c);
+            auto& comps = c->object_->components_;
+            std::erase_if(comps, [c](const auto& p) { return p.get() == c; });
         }
-        ComponentDestroyedNow(*c);
-        auto& comps = c->object_->components_;
-        std::erase_if(comps, [c](const auto& p) { return p.get() == c; });
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& h : objects) {
+            if (GameObject* o = h.Get()) DestroyNow(*o);
+        }
     }
-    destroyComponents_.clear();
-    // Index loop: OnDestroy may destroy further objects, which go in the same pass.
-    for (size_t i = 0; i < destroyObjects_.size(); ++i) {
-        GameObject* o = destroyObjects_[i].Get();
-        if (o) DestroyNow(*o);
-    }
-    destroyObjects_.clear();
 }
 
 }  // namespace eng

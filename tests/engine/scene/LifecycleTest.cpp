@@ -163,4 +163,22 @@ TEST_F(LifecycleTest, ClearDisablesThenDestroysAndTakesWhatOnDestroySpawns) {
     EXPECT_EQ(world.LiveObjectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, ComponentDestroyedInsideAnotherOnDestroyGoesInTheSameFrame) {
+    struct Dropper : eng::Component {
+        eng::Handle<eng::Component> victim;
+        void OnDestroy() override {
+            if (victim) GetWorld().Destroy(*victim);
+        }
+    };
+    auto& a = world.CreateObject("a");
+    auto& keeper = world.CreateObject("keeper");
+    auto& r = keeper.AddComponent<Recorder>();
+    a.AddComponent<Dropper>().victim = &r;
+    eng::Handle<Recorder> hr(&r);
+    world.Destroy(a);
+    world.RunFrame(0.001f);
+    EXPECT_FALSE(hr);
+    EXPECT_EQ(keeper.Components().size(), 0u);
+}
+
 }  // namespace
