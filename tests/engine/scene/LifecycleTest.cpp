@@ -181,4 +181,18 @@ TEST_F(LifecycleTest, ComponentDestroyedInsideAnotherOnDestroyGoesInTheSameFrame
     EXPECT_EQ(keeper.Components().size(), 0u);
 }
 
+TEST_F(LifecycleTest, ReparentingAcrossScenesMovesTheWholeBranch) {
+    auto& there = world.CreateObject("there");
+    eng::Scene& content = world.AddScene("content");
+    world.MoveToScene(there, content);
+    auto& branch = world.CreateObject("branch");
+    auto& leaf = world.CreateObject("leaf", &branch);
+    branch.SetParent(&there);
+    EXPECT_EQ(branch.GetScene(), &content);
+    EXPECT_EQ(leaf.GetScene(), &content);
+    leaf.SetParent(nullptr);  // a root of the scene it is in now
+    EXPECT_EQ(content.FindRoot("leaf"), &leaf);
+    EXPECT_EQ(world.MainScene().FindRoot("leaf"), nullptr);
+}
+
 }  // namespace
