@@ -75,15 +75,17 @@ void World::AdoptUnspawned(GameObject& parent, std::unique_ptr<GameObject> child
     parent.children_.push_back(std::move(child));
 }
 
-GameObject& World::Spawn(std::unique_ptr<GameObject> tree, GameObject* parent) {
+GameObject& World::Spawn(std::unique_ptr<GameObject> tree, GameObject* parent, Scene* scene) {
     GameObject& ref = *tree;
     if (parent) {
+        scene = parent->scene_;
         parent->children_.push_back(std::move(tree));
         ref.parent_ = parent;
     } else {
-        MainScene().roots_.push_back(std::move(tree));
+        if (!scene) scene = &MainScene();
+        scene->roots_.push_back(std::move(tree));
     }
-    SetSceneRecursive(ref, parent ? parent->scene_ : &MainScene());
+    SetSceneRecursive(ref, scene);
     MarkSpawned(ref);
     ref.transform_.Invalidate();
     ref.UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);

@@ -83,8 +83,9 @@ public:
     // Destroys everything now (shutdown and tests).
     void Clear();
 
-    // Places a tree built off-world (by a prefab or a clone) and runs Awake and OnEnable inside it.
-    GameObject& Spawn(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+    // Places a tree built off-world (by a prefab or a clone) under `parent`, or as a root of `scene`
+    // (the main scene when null), and runs Awake and OnEnable inside it.
+    GameObject& Spawn(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr, Scene* scene = nullptr);
     static void AdoptUnspawned(GameObject& parent, std::unique_ptr<GameObject> child);
 
 private:
