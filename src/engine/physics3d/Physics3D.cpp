@@ -30,11 +30,6 @@ constexpr int kColliderTag = 2;
 constexpr float kTouch = 0.01f;  // contact points this far apart still count as touching
 constexpr float kShapeTolerance = 1e-4f;
 
-std::vector<std::pair<const World*, Physics3D*>>& Registry() {
-    static std::vector<std::pair<const World*, Physics3D*>> registry;
-    return registry;
-}
-
 btVector3 Bt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
 }
@@ -144,7 +139,7 @@ Physics3D::Physics3D(World& world)
     gContactAddedCallback = CombineMaterials;
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dynamics_->setGravity({0, 0, 0});  // each body is given its own, so that it can go without
-    Registry().emplace_back(&world, this);
+    world.SetService<Physics3D>(this);
     world.AddSystem(this);
     for (const auto& scene : world.Scenes()) {
         for (const auto& root : scene->Roots()) {
@@ -163,15 +158,12 @@ Physics3D::Physics3D(World& world)
 Physics3D::~Physics3D() {
     while (!colliders_.empty()) Remove(*colliders_.back());
     while (!bodies_.empty()) Remove(*bodies_.back());
-    std::erase_if(Registry(), [this](const auto& e) { return e.second == this; });
+    world_.RemoveService(this);
     world_.RemoveSystem(this);
 }
 
 Physics3D* Physics3D::Of(const World& world) {
-    for (auto& [w, p] : Registry()) {
-        if (w == &world) return p;
-    }
-    return nullptr;
+    return world.Service<Physics3D>();
 }
 
 Collider* Physics3D::ColliderAt(const btCollisionObject* object, int part) {

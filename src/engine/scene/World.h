@@ -74,6 +74,12 @@ public:
     void SetService(T* service) {
         services_[std::type_index(typeid(T))] = service;
     }
+    // Takes `service` away again, unless another has taken its place since.
+    template <typename T>
+    void RemoveService(T* service) {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end() && it->second == service) services_.erase(it);
+    }
     template <typename T>
     T* Service() const {
         auto it = services_.find(std::type_index(typeid(T)));
