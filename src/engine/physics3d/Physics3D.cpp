@@ -174,6 +174,26 @@ Collider* Physics3D::ColliderAt(const btCollisionObject* object, int part) {
     return rb->children_.size() == 1 ? rb->children_[0] : nullptr;
 }
 
+namespace {
+
+// Every collider that touches or overlaps one collision object, each once, in the order found.
+struct TouchingQuery : btCollisionWorld::ContactResultCallback {
+    explicit TouchingQuery(const btCollisionObject* s) : self(s) {}
+    const btCollisionObject* self;
+    std::vector<Collider*> found;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                             const btCollisionObjectWrapper* w1, int, int i1) override {
+        if (cp.getDistance() > 0) return 0;
+        const bool first = w0->getCollisionObject() == self;
+        Collider* other = Physics3D::ColliderAt(first ? w1->getCollisionObject() : w0->getCollisionObject(),
+                                                first ? i1 : i0);
+        if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+        return 0;
+    }
+};
+
+}  // namespace
+
 void Physics3D::FixedStep(float dt) {
     if (mode_ == Mode::FixedUpdate) Simulate(dt);
 }
@@ -538,23 +558,9 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
         }
     }
 
-    struct Touching : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* self = nullptr;
-        std::vector<Collider*> found;
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                                 const btCollisionObjectWrapper* w1, int, int i1) override {
-            if (cp.getDistance() > 0) return 0;
-            const bool first = w0->getCollisionObject() == self;
-            Collider* other =
-                ColliderAt(first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? i1 : i0);
-            if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
-            return 0;
-        }
-    };
     for (Collider* c : colliders_) {
         if (!c->isTrigger || !c->object_) continue;
-        Touching query;
-        query.self = c->object_;
+        TouchingQuery query(c->object_);
         dynamics_->contactTest(c->object_, query);
         for (Collider* other : query.found) {
             if (other == c || (c->attached_ && other->attached_ == c->attached_)) continue;
@@ -608,21 +614,7 @@ std::vector<Collider*> Physics3D::Overlapping(btCollisionShape& shape, const glm
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(Bt(rotation), Bt(at)));
-    struct Touching : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* self = nullptr;
-        std::vector<Collider*> found;
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                                 const btCollisionObjectWrapper* w1, int, int i1) override {
-            if (cp.getDistance() > 0) return 0;
-            const bool first = w0->getCollisionObject() == self;
-            Collider* other =
-                ColliderAt(first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? i1 : i0);
-            if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
-            return 0;
-        }
-    };
-    Touching query;
-    query.self = &probe;
+    TouchingQuery query(&probe);
     dynamics_->contactTest(&probe, query);
     std::vector<Collider*> out;
     for (Collider* c : query.found)
