@@ -107,7 +107,7 @@ TEST(ArtKit, EverySpriteDecodesAndItsBordersFit) {
 
 TEST(ArtKit, StatesOfOneWidgetShareSizeAndBorders) {
     // Swapping a state's sprite must not move or resize the widget.
-    const std::regex state("(art/ui/(button_[a-z]+|slot|tab|scroll_handle))_[a-z]+");
+    const std::regex state("(art/ui/(button_[a-z]+|slot|tab|scroll_handle|knob))_[a-z]+");
     std::map<std::string, std::vector<const KitSprite*>> groups;
     for (const auto& [key, s] : Kit()) {
         std::smatch m;
@@ -171,6 +171,38 @@ TEST(ArtKit, ThemeHoldsPaletteTypeScaleAndSprites) {
         EXPECT_TRUE(Kit().count(key.get<std::string>())) << role << " -> " << key;
 }
 
+TEST(ArtKit, FaceInsetsOfTheThemeMatchThePictures) {
+    // Layout trusts these figures to size and place widgets; a picture redrawn without them would make
+    // every widget sit off its hit area. Samples the middle of each side just inside and just outside.
+    json theme = ReadJson(kContent + "config/theme.json");
+    ASSERT_TRUE(theme["insets"].is_object());
+    int checked = 0;
+    for (const auto& [name, inset] : theme["insets"].items()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Kit().count("art/ui/" + name));
+        const KitSprite& s = Kit().at("art/ui/" + name);
+        ASSERT_TRUE(inset["content"].is_array());
+        if (!inset.contains("face")) continue;
+        const float k = s.pixelsPerUnit;
+        const float l = inset["face"][0].get<float>() * k, b = inset["face"][1].get<float>() * k;
+        const float r = s.picture.width - inset["face"][2].get<float>() * k;
+        const float t = inset["face"][3].get<float>() * k;
+        const float bot = s.picture.height - b;
+        const float cx = (l + r) / 2, cy = (t + bot) / 2, d = 3 * k;
+        auto alpha = [&](float x, float y) { return int(s.picture.At(int(x), int(y)).a); };
+        EXPECT_GT(alpha(l + d, cy), 200) << "left";
+        EXPECT_GT(alpha(r - d, cy), 200) << "right";
+        EXPECT_GT(alpha(cx, t + d), 200) << "top";
+        EXPECT_GT(alpha(cx, bot - d), 200) << "bottom";
+        EXPECT_LT(alpha(l - d, cy), 160) << "left";
+        EXPECT_LT(alpha(r + d, cy), 160) << "right";
+        EXPECT_LT(alpha(cx, t - d), 160) << "top";
+        EXPECT_LT(alpha(cx, bot + d), 160) << "bottom";
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+}
+
 // Contact sheet ----------------------------------------------------------------------------------
 
 glm::u8vec4 Hex(const std::string& h, uint8_t a = 255) {
@@ -181,7 +213,7 @@ glm::u8vec4 Hex(const std::string& h, uint8_t a = 255) {
 // Lays the kit out at the size a screen `widthPx` pixels across shows it (the canvas is 1920 units).
 class Sheet {
 public:
-    explicit Sheet(int widthPx) : k_(widthPx / 1920.f), canvas_(widthPx, int(1980 * k_), {40, 30, 24, 255}) {
+    explicit Sheet(int widthPx) : k_(widthPx / 1920.f), canvas_(widthPx, int(2240 * k_), {40, 30, 24, 255}) {
         canvas_.FillGradient(0, 0, canvas_.Picture().width, canvas_.Picture().height, Hex("#6b4a35"),
                              Hex("#3d2a1f"));
     }
@@ -321,6 +353,24 @@ void Compose(Sheet& s) {
     s.Put(ui + "glyphs/keys/key_return", 200, y + 28, 72, 48);
     s.Put(ui + "glyphs/keys/key_backspace", 290, y + 28, 72, 48);
     s.Put(ui + "button_primary_focused", 1500, y + 4, 360, 116);
+    y += 140;
+
+    // Round buttons, slider knobs, the title ribbon and the heads-up plaque over a stage-like backdrop.
+    s.Band(y, 260, "#8fc3e8", "#5e9a4a");
+    for (int i = 0; const char* st : {"normal", "focused", "pressed", "disabled", "locked"}) {
+        s.Put(ui + "button_round_" + std::string(st), 20 + i * 120.f, y + 20, 112, 118);
+        ++i;
+    }
+    s.Put(ui + "icons/pause", 52, y + 46, 48, 48);
+    s.Put(ui + "icons/gear", 172, y + 46, 48, 48);
+    s.Put(ui + "bar_track", 640, y + 40, 400, 56);
+    s.Put(ui + "knob_normal", 760, y + 32, 80, 88);
+    s.Put(ui + "knob_focused", 880, y + 32, 80, 88);
+    s.Put(ui + "banner", 1080, y + 10, 600, 136);
+    s.Put(ui + "panel_dark", 20, y + 150, 520, 100);
+    s.Put(ui + "icons/clock", 40, y + 166, 64, 64);
+    s.Put(ui + "gauge_frame", 580, y + 160, 420, 88);
+    s.Put(ui + "gauge_fill", 630, y + 190, 320, 28);
 }
 
 TEST(ArtKit, ContactSheetAtScreenSizes) {

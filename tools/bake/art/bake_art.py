@@ -76,7 +76,7 @@ def main():
     write(os.path.join(ART, "glyphs", "kinds.json"), json.dumps({"kinds": kinds}, indent=2) + "\n", written)
 
     write(os.path.join(CONTENT, "config", "theme.json"),
-          json.dumps(theme.document(sprites, kinds), indent=2) + "\n", written)
+          json.dumps(theme.document(sprites, kit.INSETS, kinds), indent=2) + "\n", written)
 
     # Remove pictures this script made before but no longer makes.
     for dirpath, _, files in os.walk(ART):

@@ -166,6 +166,97 @@ def button(family, state):
     return s, (52, 60, 52, 52)
 
 
+def button_round(state):
+    """A round painted button for a lone icon (pause, settings, back in the corner of a stage)."""
+    s = Svg(136, 144)
+    cx, cy, r, d = 68, 62, 42, DEPTH["button"]
+    face = P["paper"]
+    if state == "focused":
+        for i in range(4):
+            g = 8.5 + i * 2
+            s.circle(cx, cy + d / 2, r + d / 2 + g, fill="none", stroke=P["focus_glow"], stroke_width=3,
+                     stroke_opacity=0.75 - i * 0.17)
+        s.circle(cx, cy + d / 2, r + d / 2 + 6, fill="none", stroke=P["ink"], stroke_width=RING + 4)
+        s.circle(cx, cy + d / 2, r + d / 2 + 6, fill="none", stroke=P["focus"], stroke_width=RING)
+    else:
+        s.circle(cx, cy + d + 4, r + 2, fill=P["shadow"], fill_opacity=0.25)
+    lift, depth, gloss = 0, d, 0.32
+    if state == "pressed":
+        lift, depth, face = d - 3, 3, shade(face, 0.1)
+    elif state == "disabled":
+        lift, depth, face, gloss = d - 4, 4, P["disabled"], 0
+    elif state == "locked":
+        face, gloss = P["locked"], 0.1
+    outline = P["disabled_ink"] if state == "disabled" else P["ink"]
+    s.circle(cx, cy + lift + depth, r, fill=shade(face, 0.35), stroke=outline, stroke_width=OUTLINE)
+    s.circle(cx, cy + lift, r, fill=s.linear([(0, shade(face, -0.25)), (0.6, face), (1, shade(face, 0.1))]),
+             stroke=outline, stroke_width=OUTLINE)
+    s.circle(cx, cy + lift, r - 8, fill="none", stroke=shade(face, 0.12), stroke_width=2.4)
+    if gloss:
+        s.path(f"M{cx - 24},{cy + lift - 22} A32,32 0 0 1 {cx + 24},{cy + lift - 22}", fill="none",
+               stroke="#ffffff", stroke_opacity=gloss + 0.3, stroke_width=4, stroke_linecap="round")
+    return s, None
+
+
+def knob(state):
+    """The handle of a slider: a brass knob on a short post."""
+    s = Svg(80, 88)
+    cx, cy, r = 40, 38, 24
+    if state == "focused":
+        for i in range(3):
+            s.circle(cx, cy + 2, r + 10 + i * 2, fill="none", stroke=P["focus_glow"], stroke_width=3,
+                     stroke_opacity=0.7 - i * 0.2)
+        s.circle(cx, cy + 2, r + 7, fill="none", stroke=P["ink"], stroke_width=RING + 4)
+        s.circle(cx, cy + 2, r + 7, fill="none", stroke=P["focus"], stroke_width=RING)
+    else:
+        s.circle(cx, cy + 8, r, fill=P["shadow"], fill_opacity=0.28)
+    press = 2 if state == "pressed" else 0
+    s.circle(cx, cy + 5, r, fill=P["brass_dark"], stroke=P["ink"], stroke_width=OUTLINE)
+    s.circle(cx, cy + press, r, fill=s.radial([(0, shade(P["brass"], -0.5)), (0.55, P["brass"]),
+                                                (1, P["brass_dark"])], cx=0.38, cy=0.32, r=0.75),
+             stroke=P["ink"], stroke_width=OUTLINE)
+    s.circle(cx, cy + press, 9, fill="none", stroke=P["brass_dark"], stroke_width=2.4)
+    s.circle(cx - 8, cy + press - 9, 4, fill="#ffffff", fill_opacity=0.75)
+    return s, None
+
+
+def banner():
+    """A painted ribbon for screen titles and one-shot messages; its folded tails stay unstretched."""
+    s = Svg(400, 136)
+    red, dark = P["paint_red"], shade(P["paint_red"], 0.4)
+    # Tails behind the band, cut in a swallowtail.
+    for side in (-1, 1):
+        if side < 0:
+            tail = [(64, 44), (12, 44), (32, 72), (12, 100), (64, 100)]
+            fold = [(44, 84), (64, 100), (64, 84)]
+        else:
+            tail = [(336, 44), (388, 44), (368, 72), (388, 100), (336, 100)]
+            fold = [(356, 84), (336, 100), (336, 84)]
+        s.polygon([(x, y + 5) for x, y in tail], fill=P["shadow"], fill_opacity=0.25)
+        s.polygon(tail, fill=s.linear([(0, shade(red, 0.15)), (1, dark)]), stroke=P["ink"], stroke_width=OUTLINE,
+                  stroke_linejoin="round")
+        s.polygon(fold, fill=shade(red, 0.6), stroke=P["ink"], stroke_width=OUTLINE, stroke_linejoin="round")
+    s.rrect(44, 23, 312, 66, 6, fill=P["shadow"], fill_opacity=0.25)
+    s.rrect(44, 16, 312, 68, 6, fill=s.linear([(0, shade(red, -0.22)), (0.55, red), (1, shade(red, 0.12))]),
+            stroke=P["ink"], stroke_width=OUTLINE)
+    s.path("M54,24 H346", stroke="#ffffff", stroke_opacity=0.45, stroke_width=3, stroke_linecap="round")
+    s.path("M52,76 H348", stroke=shade(red, 0.35), stroke_width=2.2, stroke_linecap="round")
+    return s, (84, 68, 84, 68)
+
+
+def panel_dark():
+    """A walnut plaque for light text over a busy stage (the heads-up display)."""
+    s = Svg(144, 144)
+    x, y, w, h, r = 12, 10, 120, 116, 22
+    s.soft_shadow(x, y, w, h, r, dy=5, spread=8, strength=0.35)
+    s.rrect(x, y, w, h, r, fill=s.linear([(0, shade(P["wood_deep"], -0.12)), (1, shade(P["wood_deep"], 0.25))]),
+            **_stroke())
+    s.rrect(x + 6, y + 6, w - 12, h - 12, r - 6, fill="none", stroke=P["wood_dark"], stroke_width=2.4)
+    s.path(f"M{x + r},{y + 3.2} H{x + w - r}", stroke="#ffd9a6", stroke_opacity=0.45, stroke_width=2.2,
+           stroke_linecap="round")
+    return s, (36, 40, 36, 36)
+
+
 # Stage slots ------------------------------------------------------------------------------------
 SLOT_STATES = ("normal", "focused", "pressed", "locked", "cleared")
 
@@ -343,6 +434,8 @@ def pictures():
         "panel_paper": panel_paper(),
         "panel_tin": panel_tin(),
         "panel_tag": panel_tag(),
+        "panel_dark": panel_dark(),
+        "banner": banner(),
         "bar_track": bar_track(),
         "bar_fill": bar_fill(),
         "gauge_frame": gauge_frame(),
@@ -357,11 +450,38 @@ def pictures():
     for fam in BUTTON_FACES:
         for st in BUTTON_STATES:
             out[f"button_{fam}_{st}"] = button(fam, st)
+    for st in BUTTON_STATES:
+        out[f"button_round_{st}"] = button_round(st)
     for st in SLOT_STATES:
         out[f"slot_{st}"] = slot(st)
+    for st in ("normal", "focused", "pressed"):
+        out[f"knob_{st}"] = knob(st)
     for st in ("normal", "focused", "pressed"):
         out[f"scroll_handle_{st}"] = scroll_handle(st)
     for st in TAB_STATES:
         out[f"tab_{st}"] = tab(st)
     return out
 
+
+
+# Where each widget's painted face lies inside its picture, and where its content goes, as (left, bottom,
+# right, top) design units from the picture's edges. Layout sizes an image as the face it wants plus the
+# face insets (shadow and focus room), and places labels and children inside the content insets. The
+# figures follow the geometry of the functions above; the kit's test checks them against the pictures.
+INSETS = {
+    "panel_wood": {"face": [12, 12, 12, 10], "content": [36, 36, 36, 34]},
+    "panel_paper": {"face": [12, 18, 12, 10], "content": [30, 34, 30, 28]},
+    "panel_tin": {"face": [12, 14, 12, 10], "content": [32, 34, 32, 30]},
+    "panel_tag": {"face": [10, 14, 8, 8], "content": [44, 18, 20, 12]},
+    "panel_dark": {"face": [12, 18, 12, 10], "content": [26, 30, 26, 22]},
+    "button_primary_normal": {"face": [20, 20, 20, 20], "content": [44, 34, 44, 24]},
+    "button_round_normal": {"face": [26, 30, 26, 20], "content": [44, 48, 44, 38]},
+    "slot_normal": {"face": [24, 26, 24, 22], "content": [40, 46, 40, 38]},
+    "tab_selected": {"face": [16, 4, 16, 12], "content": [38, 10, 38, 22]},
+    "bar_track": {"face": [8, 12, 8, 8], "content": [12, 16, 12, 12]},
+    "gauge_frame": {"face": [14, 20, 14, 12], "content": [40, 32, 40, 28]},
+    "scroll_track": {"face": [8, 8, 8, 8], "content": [8, 8, 8, 8]},
+    "scroll_handle_normal": {"face": [18, 18, 18, 18], "content": [18, 18, 18, 18]},
+    "bubble": {"face": [8, 38, 8, 6], "content": [36, 60, 36, 30]},
+    "banner": {"content": [84, 60, 84, 22]},  # its tails reach past the band: no single face
+}

@@ -95,7 +95,7 @@ TEXT_ON = {
 }
 
 
-def document(sprites, glyph_sets):
+def document(sprites, insets, glyph_sets):
     return {
         "palette": PALETTE,
         "worlds": {k: {"accent": v} for k, v in WORLDS.items()},
@@ -107,5 +107,6 @@ def document(sprites, glyph_sets):
         "motion": MOTION,
         "textOn": TEXT_ON,
         "sprites": sprites,
+        "insets": insets,
         "glyphSets": glyph_sets,
     }
