@@ -213,14 +213,15 @@ glm::u8vec4 Hex(const std::string& h, uint8_t a = 255) {
 // Lays the kit out at the size a screen `widthPx` pixels across shows it (the canvas is 1920 units).
 class Sheet {
 public:
-    explicit Sheet(int widthPx) : k_(widthPx / 1920.f), canvas_(widthPx, int(2240 * k_), {40, 30, 24, 255}) {
+    explicit Sheet(int widthPx) : k_(widthPx / 1920.f), canvas_(widthPx, int(2600 * k_), {40, 30, 24, 255}) {
         canvas_.FillGradient(0, 0, canvas_.Picture().width, canvas_.Picture().height, Hex("#6b4a35"),
                              Hex("#3d2a1f"));
     }
     int Px(float units) const { return int(std::lround(units * k_)); }
 
     // Draws a sprite with its top-left at (x, y) units, stretched to w x h units (0: its own size).
-    void Put(const std::string& name, float x, float y, float w = 0, float h = 0) {
+    void Put(const std::string& name, float x, float y, float w = 0, float h = 0,
+             glm::vec4 tint = glm::vec4(1)) {
         auto it = Kit().find(name);
         ASSERT_NE(it, Kit().end()) << name;
         const KitSprite& s = it->second;
@@ -237,7 +238,7 @@ public:
                                      decodeSize))
             << error;
         glm::vec4 border = s.border * (float(img.width) / float(s.picture.width));
-        canvas_.Draw(img, Px(x), Px(y), Px(w), Px(h), border);
+        canvas_.Draw(img, Px(x), Px(y), Px(w), Px(h), border, 1, tint);
     }
     void Band(float y, float h, const std::string& top, const std::string& bottom) {
         canvas_.FillGradient(0, Px(y), canvas_.Picture().width, Px(h), Hex(top), Hex(bottom));
@@ -371,6 +372,21 @@ void Compose(Sheet& s) {
     s.Put(ui + "icons/clock", 40, y + 166, 64, 64);
     s.Put(ui + "gauge_frame", 580, y + 160, 420, 88);
     s.Put(ui + "gauge_fill", 630, y + 190, 320, 28);
+    y += 270;
+
+    // The cream button and the white fill tinted to each world's accent.
+    json theme = ReadJson(kContent + "config/theme.json");
+    for (int i = 0; const char* w : {"walkers", "board", "blocks", "course", "sort"}) {
+        glm::vec4 tint = glm::vec4(Hex(theme["worlds"][w]["accent"].get<std::string>())) / 255.f;
+        s.Put(ui + "button_light_" + std::string("normal"), 20 + i * 300.f, y, 280, 120, tint);
+        if (i == 1) s.Put(ui + "focus_ring", 20 + i * 300.f, y, 280, 120);
+        s.Put(ui + "button_" + std::string(w) + (i == 2 ? "_focused" : "_normal"), 1540, y - 60 + i * 90.f,
+              360, 120);
+        s.Put(ui + "icons/world_" + std::string(w), 40 + i * 300.f, y + 26, 56, 56);
+        s.Put(ui + "bar_track", 20 + i * 300.f, y + 130, 280, 56);
+        s.Put(ui + "bar_fill", 20 + i * 300.f, y + 130, 60 + i * 50.f, 56, tint);
+        ++i;
+    }
 }
 
 TEST(ArtKit, ContactSheetAtScreenSizes) {

@@ -4,7 +4,7 @@ ring, so that the states of one widget share one size and one set of borders and
 place. Borders are (left, bottom, right, top) in design units."""
 
 from svg import Svg, shade, mix, rrect_path, top_rrect_path
-from theme import PALETTE as P, DEPTH
+from theme import PALETTE as P, DEPTH, WORLDS
 
 OUTLINE = 3.5  # ink outline of every widget, in design units
 RING = 7       # the focus ring's paint width
@@ -137,6 +137,8 @@ BUTTON_FACES = {
     "primary": P["paint_red"],
     "wood": P["wood"],
     "light": P["paper"],
+    # One painted family per world: tinting a light button would tint its focus ring too.
+    **WORLDS,
 }
 BUTTON_STATES = ("normal", "focused", "pressed", "disabled", "locked")
 
@@ -154,7 +156,7 @@ def button(family, state):
         _raised(s, x, y + d - 3, w, h, r, shade(face, 0.1), base, 3, gloss=0.15, grain=family == "wood")
     elif state == "disabled":
         _raised(s, x, y + d - 4, w, h, r, P["disabled"], shade(P["disabled"], 0.3), 4,
-                outline=P["disabled_ink"], gloss=0.0)
+                outline=P["disabled_ink"], gloss=0.08)
     elif state == "locked":
         _raised(s, x, y, w, h, r, P["locked"], shade(P["locked"], 0.4), d, gloss=0.1)
         for cx, cy in [(x + 17, y + h / 2)]:
@@ -227,11 +229,11 @@ def banner():
     # Tails behind the band, cut in a swallowtail.
     for side in (-1, 1):
         if side < 0:
-            tail = [(64, 44), (12, 44), (32, 72), (12, 100), (64, 100)]
-            fold = [(44, 84), (64, 100), (64, 84)]
+            tail = [(66, 40), (6, 40), (30, 74), (6, 108), (66, 108)]
+            fold = [(44, 84), (66, 108), (66, 84)]
         else:
-            tail = [(336, 44), (388, 44), (368, 72), (388, 100), (336, 100)]
-            fold = [(356, 84), (336, 100), (336, 84)]
+            tail = [(334, 40), (394, 40), (370, 74), (394, 108), (334, 108)]
+            fold = [(356, 84), (334, 108), (334, 84)]
         s.polygon([(x, y + 5) for x, y in tail], fill=P["shadow"], fill_opacity=0.25)
         s.polygon(tail, fill=s.linear([(0, shade(red, 0.15)), (1, dark)]), stroke=P["ink"], stroke_width=OUTLINE,
                   stroke_linejoin="round")
@@ -255,6 +257,14 @@ def panel_dark():
     s.path(f"M{x + r},{y + 3.2} H{x + w - r}", stroke="#ffd9a6", stroke_opacity=0.45, stroke_width=2.2,
            stroke_linecap="round")
     return s, (36, 40, 36, 36)
+
+
+def focus_overlay():
+    """The button's focus ring alone, to lay over a widget of the button's shape that is tinted or built
+    of other parts, so that its focus looks like every other."""
+    s = Svg(200, 120)
+    focus_ring(s, 20, 20, 160, 70 + DEPTH["button"], 30)
+    return s, (52, 60, 52, 52)
 
 
 # Stage slots ------------------------------------------------------------------------------------
@@ -435,6 +445,7 @@ def pictures():
         "panel_tin": panel_tin(),
         "panel_tag": panel_tag(),
         "panel_dark": panel_dark(),
+        "focus_ring": focus_overlay(),
         "banner": banner(),
         "bar_track": bar_track(),
         "bar_fill": bar_fill(),

@@ -95,10 +95,17 @@ TEXT_ON = {
 }
 
 
+def _text_on(colour):
+    """Paper text on dark paint, ink on light paint."""
+    r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return "ink" if 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.55 else "paper"
+
+
 def document(sprites, insets, glyph_sets):
     return {
         "palette": PALETTE,
-        "worlds": {k: {"accent": v} for k, v in WORLDS.items()},
+        "worlds": {k: {"accent": v, "text": _text_on(v), "button": f"art/ui/button_{k}_normal"}
+                   for k, v in WORLDS.items()},
         "type": TYPE,
         "minTextSize": MIN_TEXT,
         "spacing": SPACING,
