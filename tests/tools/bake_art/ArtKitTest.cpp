@@ -264,6 +264,7 @@ void Compose(Sheet& s) {
         s.Put(ui + "button_light_" + std::string(st), 980 + (i % 2) * 270.f, 60 + (i / 2) * 110.f, 260, 116);
         ++i;
     }
+    s.Put(ui + "burst", 1240, 452, 140, 140);
     s.Put(ui + "badge", 1420, 370, 72, 72);
     s.Put(ui + "badge", 1300, 370, 110, 72);
     s.Put(ui + "panel_tin", 1560, 20, 340, 260);

@@ -410,10 +410,18 @@ ICONS = {
 }
 
 
+# Icons that screens also show large (world cards, results, locked worlds) get twice the pixels.
+LARGE = {"medal_gold", "medal_silver", "medal_bronze", "medal_empty", "star", "coin", "trophy", "lock", "unlock",
+         "card", "draw_box", "world_walkers", "world_board", "world_blocks", "world_course", "world_sort"}
+
+# Where each pointer's tip is, in grid units from the top left.
+HOTSPOTS = {"cursor_arrow": [14, 8], "cursor_hand": [42, 8]}
+
+
 def pictures():
     out = {}
     for key, fn in ICONS.items():
-        s = Svg(GRID, GRID)
+        s = Svg(GRID, GRID, scale=4 if key in LARGE else 2)
         fn(Pen(s, rim=True))
         fn(Pen(s, rim=False))
         out[key] = s

@@ -3,7 +3,7 @@ tabs, badges and the speech bubble. Every picture leaves a transparent margin fo
 ring, so that the states of one widget share one size and one set of borders and can be swapped in
 place. Borders are (left, bottom, right, top) in design units."""
 
-from svg import Svg, shade, mix, rrect_path, top_rrect_path
+from svg import Svg, shade, mix, rrect_path, top_rrect_path, star_points
 from theme import PALETTE as P, DEPTH, WORLDS
 
 OUTLINE = 3.5  # ink outline of every widget, in design units
@@ -416,6 +416,20 @@ def bubble():
     return s, (80, 76, 44, 44)
 
 
+def burst():
+    """A painted star-burst to put behind "new" and record marks."""
+    s = Svg(160, 160)
+    pts = star_points(80, 82, 72, 56, n=16)
+    s.polygon([(x, y + 5) for x, y in pts], fill=P["shadow"], fill_opacity=0.25)
+    s.polygon(pts, fill=P["paint_orange"], stroke=P["ink"], stroke_width=OUTLINE, stroke_linejoin="round")
+    inner = star_points(80, 80, 60, 47, n=16)
+    s.polygon(inner, fill=s.radial([(0, shade(P["paint_yellow"], -0.45)), (0.7, P["paint_yellow"]),
+                                    (1, shade(P["paint_yellow"], 0.1))]))
+    s.path("M44,52 A48,48 0 0 1 92,34", fill="none", stroke="#ffffff", stroke_opacity=0.6, stroke_width=4,
+           stroke_linecap="round")
+    return s, None
+
+
 def divider():
     s = Svg(160, 16)
     s.path("M10,7 H150", stroke=P["wood_deep"], stroke_width=3, stroke_linecap="round", stroke_opacity=0.6)
@@ -453,6 +467,7 @@ def pictures():
         "gauge_fill": gauge_fill(),
         "scroll_track": scroll_track(),
         "badge": badge(),
+        "burst": burst(),
         "bubble": bubble(),
         "divider": divider(),
         "dot": dot(),

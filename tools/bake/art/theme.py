@@ -101,7 +101,7 @@ def _text_on(colour):
     return "ink" if 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.55 else "paper"
 
 
-def document(sprites, insets, glyph_sets):
+def document(sprites, insets, cursors, glyph_sets):
     return {
         "palette": PALETTE,
         "worlds": {k: {"accent": v, "text": _text_on(v), "button": f"art/ui/button_{k}_normal"}
@@ -115,5 +115,6 @@ def document(sprites, insets, glyph_sets):
         "textOn": TEXT_ON,
         "sprites": sprites,
         "insets": insets,
+        "cursors": cursors,
         "glyphSets": glyph_sets,
     }
