@@ -9,6 +9,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/ContactDelivery.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -668,45 +669,12 @@ void Physics2D::DeliverSide(const Event& e, bool sideA) {
     GameObject* targets[2] = {&self->Object(), nullptr};
     if (collision.selfBody && &collision.selfBody->Object() != targets[0])
         targets[1] = &collision.selfBody->Object();
-    Handle<Collider2D> otherHandle(other);
-    for (GameObject* target : targets) {
-        if (!target) continue;
-        // Listeners may add components or destroy things; work from a list of handles.
-        std::vector<Handle<Component>> listeners;
-        for (const auto& comp : target->Components()) {
-            if (dynamic_cast<ContactListener2D*>(comp.get())) listeners.emplace_back(comp.get());
-        }
-        for (auto& h : listeners) {
-            Component* comp = h.Get();
-            if (!comp || !comp->IsActiveAndEnabled() || !otherHandle) continue;
-            auto* listener = dynamic_cast<ContactListener2D*>(comp);
-            if (e.pair.trigger) {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        listener->OnTriggerEnter2D(*other);
-                        break;
-                    case Phase::Stay:
-                        listener->OnTriggerStay2D(*other);
-                        break;
-                    case Phase::Exit:
-                        listener->OnTriggerExit2D(*other);
-                        break;
-                }
-            } else {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        listener->OnCollisionEnter2D(collision);
-                        break;
-                    case Phase::Stay:
-                        listener->OnCollisionStay2D(collision);
-                        break;
-                    case Phase::Exit:
-                        listener->OnCollisionExit2D(collision);
-                        break;
-                }
-            }
-        }
-    }
+    static const ContactMessages<ContactListener2D, Collider2D, Collision2D> kMessages = {
+        {&ContactListener2D::OnCollisionEnter2D, &ContactListener2D::OnCollisionStay2D,
+         &ContactListener2D::OnCollisionExit2D},
+        {&ContactListener2D::OnTriggerEnter2D, &ContactListener2D::OnTriggerStay2D,
+         &ContactListener2D::OnTriggerExit2D}};
+    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, kMessages);
 }
 
 bool Physics2D::Accepts(const b2Fixture* f, uint32_t mask, QueryTriggers triggers) const {

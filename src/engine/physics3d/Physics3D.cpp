@@ -10,6 +10,7 @@
 
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/scene/ContactDelivery.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -597,44 +598,11 @@ void Physics3D::DeliverSide(const Event& e, bool sideA) {
     GameObject* targets[2] = {&self->Object(), nullptr};
     if (collision.selfBody && &collision.selfBody->Object() != targets[0])
         targets[1] = &collision.selfBody->Object();
-    Handle<Collider> otherHandle(other);
-    for (GameObject* target : targets) {
-        if (!target) continue;
-        std::vector<Handle<Component>> listeners;
-        for (const auto& comp : target->Components()) {
-            if (dynamic_cast<ContactListener*>(comp.get())) listeners.emplace_back(comp.get());
-        }
-        for (auto& h : listeners) {
-            Component* comp = h.Get();
-            if (!comp || !comp->IsActiveAndEnabled() || !otherHandle) continue;
-            auto* listener = dynamic_cast<ContactListener*>(comp);
-            if (e.pair.trigger) {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        listener->OnTriggerEnter(*other);
-                        break;
-                    case Phase::Stay:
-                        listener->OnTriggerStay(*other);
-                        break;
-                    case Phase::Exit:
-                        listener->OnTriggerExit(*other);
-                        break;
-                }
-            } else {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        listener->OnCollisionEnter(collision);
-                        break;
-                    case Phase::Stay:
-                        listener->OnCollisionStay(collision);
-                        break;
-                    case Phase::Exit:
-                        listener->OnCollisionExit(collision);
-                        break;
-                }
-            }
-        }
-    }
+    static const ContactMessages<ContactListener, Collider, Collision> kMessages = {
+        {&ContactListener::OnCollisionEnter, &ContactListener::OnCollisionStay,
+         &ContactListener::OnCollisionExit},
+        {&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay, &ContactListener::OnTriggerExit}};
+    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, kMessages);
 }
 
 bool Physics3D::Accepts(const Collider* c, uint32_t mask, QueryTriggers triggers) const {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SheetCanvas.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -33,7 +33,7 @@ json ReadJson(const std::string& path) {
 struct KitSprite {
     std::string key;  // below content/, without extension
     json desc;
-    eng::Image picture;
+    eng::Picture picture;
     glm::vec4 border{0};  // pixels: left, bottom, right, top
     float pixelsPerUnit = 1;
     glm::vec2 Units() const { return glm::vec2(picture.width, picture.height) / pixelsPerUnit; }
@@ -57,7 +57,8 @@ std::map<std::string, KitSprite> LoadKit() {
                 s.pixelsPerUnit = s.desc["pixelsPerUnit"].get<float>();
             std::string error;
             if (s.desc.contains("texture") && s.desc["texture"].is_string())
-                eng::Image::Load(kContent + s.desc["texture"].get<std::string>() + ".svg", s.picture, error);
+                eng::Picture::Load(kContent + s.desc["texture"].get<std::string>() + ".svg", s.picture,
+                                   error);
         }
         out[s.key] = std::move(s);
     }
@@ -69,14 +70,14 @@ const std::map<std::string, KitSprite>& Kit() {
     return kit;
 }
 
-bool HasInk(const eng::Image& img) {
+bool HasInk(const eng::Picture& img) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
             if (img.At(x, y).a > 100) return true;
     return false;
 }
 
-int MaxEdgeAlpha(const eng::Image& img) {
+int MaxEdgeAlpha(const eng::Picture& img) {
     int m = 0;
     for (int x = 0; x < img.width; ++x)
         m = std::max({m, int(img.At(x, 0).a), int(img.At(x, img.height - 1).a)});
@@ -232,10 +233,10 @@ public:
         // plain ones at the size they are shown.
         glm::ivec2 decodeSize =
             s.border != glm::vec4(0) ? glm::ivec2(glm::round(size * k_)) : glm::ivec2(Px(w), Px(h));
-        eng::Image img;
+        eng::Picture img;
         std::string error;
-        ASSERT_TRUE(eng::Image::Load(kContent + s.desc["texture"].get<std::string>() + ".svg", img, error,
-                                     decodeSize))
+        ASSERT_TRUE(eng::Picture::Load(kContent + s.desc["texture"].get<std::string>() + ".svg", img, error,
+                                       decodeSize))
             << error;
         glm::vec4 border = s.border * (float(img.width) / float(s.picture.width));
         canvas_.Draw(img, Px(x), Px(y), Px(w), Px(h), border, 1, tint);
