@@ -7,7 +7,7 @@ from svg import Svg, shade, mix, rrect_path, top_rrect_path, star_points
 from theme import PALETTE as P, DEPTH, WORLDS
 
 OUTLINE = 3.5  # ink outline of every widget, in design units
-RING = 7       # the focus ring's paint width
+RING = 9       # the focus ring's paint width
 
 
 def _stroke(colour=None, width=OUTLINE):
@@ -27,13 +27,12 @@ def focus_ring(s, x, y, w, h, r, gap=6):
     """The focus mark: a warm glow, an ink band and a bright ring, wide enough to be seen from the sofa."""
     gx, gy, gw, gh, gr = x - gap, y - gap, w + 2 * gap, h + 2 * gap, r + gap
     for i in range(4):
-        g = 2.5 + i * 2
+        g = 4.5 + i * 1.6
         s.rrect(gx - g, gy - g, gw + 2 * g, gh + 2 * g, gr + g, fill="none", stroke=P["focus_glow"],
-                stroke_width=3, stroke_opacity=0.75 - i * 0.17)
+                stroke_width=3, stroke_opacity=0.8 - i * 0.18)
     s.rrect(gx, gy, gw, gh, gr, fill="none", stroke=P["ink"], stroke_width=RING + 4)
-    s.rrect(gx, gy, gw, gh, gr, fill="none", stroke=s.linear([(0, P["focus_glow"]), (0.5, P["focus"]),
-                                                               (1, shade(P["focus"], 0.12))]),
-            stroke_width=RING)
+    s.rrect(gx, gy, gw, gh, gr, fill="none", stroke=s.linear([(0, P["focus_glow"]), (0.35, P["focus"]),
+                                                               (1, P["focus"])]), stroke_width=RING)
 
 
 def _raised(s, x, y, w, h, r, face, base, depth, outline=None, gloss=0.32, grain=False):
@@ -370,12 +369,12 @@ TAB_STATES = ("normal", "selected", "focused")
 def tab(state):
     s = Svg(200, 96)
     x, w, r = 16, 168, 22
-    top = 24 if state == "normal" else 12
+    top = {"normal": 24, "selected": 12, "focused": 16}[state]
     face = {"normal": P["wood_dark"], "selected": P["paper"], "focused": P["wood_dark"]}[state]
     h = 92 - top  # ends short of the bottom edge: the texture repeats
     if state == "focused":
         # Open at the bottom, where the tab meets its panel.
-        gx, gy, gw, gr = x - 6, top - 6, w + 12, r + 6
+        gx, gy, gw, gr = x - 5, top - 5, w + 10, r + 5
         ring = (f"M{gx},{top + h - 6} V{gy + gr} A{gr},{gr} 0 0 1 {gx + gr},{gy} H{gx + gw - gr} "
                 f"A{gr},{gr} 0 0 1 {gx + gw},{gy + gr} V{top + h - 6}")
         s.path(ring, fill="none", stroke=P["ink"], stroke_width=RING + 4, stroke_linecap="round")
