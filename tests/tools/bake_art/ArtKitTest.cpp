@@ -73,7 +73,7 @@ const std::map<std::string, KitSprite>& Kit() {
 bool HasInk(const eng::Picture& img) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (img.At(x, y).a > 100) return true;
+            if (img.At(x, y).a > 24) return true;
     return false;
 }
 
@@ -94,7 +94,7 @@ TEST(ArtKit, EverySpriteDecodesAndItsBordersFit) {
         ASSERT_TRUE(s.desc.is_object());
         for (const auto& [k, v] : s.desc.items()) EXPECT_TRUE(known.count(k)) << k;
         ASSERT_FALSE(s.picture.Empty()) << "texture does not decode";
-        EXPECT_TRUE(HasInk(s.picture)) << "nothing opaque";
+        EXPECT_TRUE(HasInk(s.picture)) << "nothing drawn";
         EXPECT_GT(s.pixelsPerUnit, 0);
         // Borders may meet (a bar that stretches only along its length), never overlap.
         EXPECT_LE(s.border.x + s.border.z, s.picture.width);

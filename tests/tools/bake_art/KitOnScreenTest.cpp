@@ -73,7 +73,8 @@ json Screen() {
     const std::string paper = "#F7EDD8", ink = "#2B1D14";
     json kids = json::array();
     kids.push_back(Node("Wall", 0, 0, 1920, 1200, {Sprite("white", false, "#5E4030")}));
-    kids.push_back(Node("Board", 0, -10, 1520, 760, {Sprite("panel_wood", true)}));
+    kids.push_back(Node("Board", 0, -10, 1520, 760, {Sprite("panel_wood", true)},
+                        {Node("Grain", 0, 0, 1440, 680, {Sprite("grain_wood", false)})}));
     kids.push_back(Node("Title", 0, 470, 860, 136, {Sprite("banner", true)},
                         {Node("Text", 0, 8, 700, 104, {Label("The Board", "heading", 68, paper)})}));
     kids.push_back(Node("Points", -730, 480, 380, 84, {Sprite("panel_tag", true)},

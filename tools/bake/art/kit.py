@@ -429,6 +429,26 @@ def burst():
     return s, None
 
 
+def grain_wood():
+    """Soft grain streaks to lay over the middle of a wooden board. Meant to be stretched: the streaks are
+    long and soft enough to stay grain at any size."""
+    s = Svg(512, 256, scale=1)
+    streaks = [(18, 0.10, 5), (40, 0.07, 9), (61, 0.12, 4), (88, 0.06, 12), (112, 0.1, 6), (139, 0.08, 8),
+               (166, 0.11, 5), (190, 0.06, 10), (214, 0.1, 6), (236, 0.08, 7)]
+    # Each streak is a long lens that thins to nothing at both ends, so the picture has no edge to be seen.
+    for i, (y, op, wdt) in enumerate(streaks):
+        bend = 6 if i % 2 else -5
+        x0, x1 = 8 + (i % 3) * 14, 504 - (i % 2) * 20
+        h = wdt / 2
+        d = (f"M{x0},{y} C{x0 + 120},{y + bend - h} {x1 - 200},{y - bend - h} {x1},{y} "
+             f"C{x1 - 200},{y - bend + h} {x0 + 120},{y + bend + h} {x0},{y} Z")
+        s.path(d, fill=P["wood_deep"], fill_opacity=op * 1.6)
+    # A knot, off to one side.
+    s.ellipse(380, 120, 22, 9, fill="none", stroke=P["wood_deep"], stroke_width=3, stroke_opacity=0.09)
+    s.ellipse(380, 120, 10, 4, fill=P["wood_deep"], fill_opacity=0.08)
+    return s, None
+
+
 def divider():
     s = Svg(160, 16)
     s.path("M10,7 H150", stroke=P["wood_deep"], stroke_width=3, stroke_linecap="round", stroke_opacity=0.6)
@@ -469,6 +489,7 @@ def pictures():
         "burst": burst(),
         "bubble": bubble(),
         "divider": divider(),
+        "grain_wood": grain_wood(),
         "dot": dot(),
         "white": white(),
     }
