@@ -67,9 +67,19 @@ json Label(const std::string& text, const std::string& font, int size, const std
             {"color", colour}, {"alignX", alignX}, {"alignY", "middle"}};
 }
 
+json CanvasRoot(json children) {
+    return {{"name", "KitScreen"},
+            {"layer", "ui"},
+            {"components",
+             {{{"type", "Canvas"}, {"sortOrder", 10}},
+              {{"type", "CanvasScaler"}, {"referenceResolution", {1920, 1200}}},
+              {{"type", "RectTransform"}}}},
+            {"children", children}};
+}
+
 // A stage select of the board world: points tag, title ribbon, a grid of stage slots in their states on
 // a wooden board, three buttons and the bottom bar with button glyphs.
-json Screen() {
+json StageSelect() {
     const std::string paper = "#F7EDD8", ink = "#2B1D14";
     json kids = json::array();
     kids.push_back(Node("Wall", 0, 0, 1920, 1200, {Sprite("white", false, "#5E4030")}));
@@ -125,13 +135,106 @@ json Screen() {
               Node("CancelText", -380, 0, 200, 50, {Label("Back", "body", 40, paper, "left")}),
               Node("Hint", 400, 0, 900, 50,
                    {Label("Clear every stage of a world to open the next one.", "body", 30, paper)})}));
-    return {{"name", "KitScreen"},
-            {"layer", "ui"},
-            {"components",
-             {{{"type", "Canvas"}, {"sortOrder", 10}},
-              {{"type", "CanvasScaler"}, {"referenceResolution", {1920, 1200}}},
-              {{"type", "RectTransform"}}}},
-            {"children", kids}};
+    return CanvasRoot(kids);
+}
+
+// Options on a tin plate (tabs, sliders, a scrollbar) beside a results card (medals, a record burst,
+// points, a speech bubble), with the keyboard's glyphs in the bottom bar.
+json OptionsAndResults() {
+    const std::string paper = "#F7EDD8", ink = "#2B1D14";
+    json kids = json::array();
+    kids.push_back(Node("Wall", 0, 0, 1920, 1200, {Sprite("white", false, "#4F6B5A")}));
+    kids.push_back(Node("Pause", -860, 490, 112, 118, {Sprite("button_round_normal", false)},
+                        {Node("Icon", 0, 6, 56, 56, {Sprite("icons/pause", false)})}));
+    const char* tabs[][2] = {{"tab_normal", "Sound"}, {"tab_selected", "Screen"}, {"tab_focused", "Play"}};
+    for (int i = 0; i < 3; ++i) {
+        kids.push_back(
+            Node(std::string("Tab") + tabs[i][1], -700 + i * 230.f, 350, 230, 96, {Sprite(tabs[i][0], true)},
+                 {Node("Text", 0, -4, 200, 64, {Label(tabs[i][1], "heading", 40, i == 1 ? ink : paper)})}));
+    }
+    json rows = json::array();
+    const char* names[] = {"Music", "Effects", "Voices"};
+    for (int i = 0; i < 3; ++i) {
+        float y = 150 - i * 130.f;
+        rows.push_back(
+            Node(std::string("Row") + names[i], -80, y, 480, 60, {Label(names[i], "body", 40, ink, "left")}));
+        rows.push_back(Node(std::string("Track") + names[i], 200, y, 360, 56, {Sprite("bar_track", true)}));
+        rows.push_back(Node(std::string("Fill") + names[i], 200 - (3 - i) * 30.f, y, 360 - (3 - i) * 60.f, 56,
+                            {Sprite("bar_fill", true, "#3B86D6")}));
+        rows.push_back(Node(std::string("Knob") + names[i], 200 + 180 - (3 - i) * 60.f, y + 4, 80, 88,
+                            {Sprite(i == 0 ? "knob_focused" : "knob_normal", false)}));
+    }
+    rows.push_back(Node("Caption", -20, -260, 620, 50,
+                        {Label("Changes are kept at once.", "body", 30, "#5A4232", "left")}));
+    rows.push_back(Node("Track", 400, -20, 48, 560, {Sprite("scroll_track", true)}));
+    rows.push_back(Node("Handle", 400, 120, 64, 200, {Sprite("scroll_handle_normal", true)}));
+    kids.push_back(Node("Options", -500, -30, 880, 700, {Sprite("panel_tin", true)}, rows));
+
+    json card = json::array();
+    card.push_back(Node("Heading", 0, 240, 640, 90, {Label("Stage 12 cleared!", "heading", 56, ink)}));
+    const char* medals[] = {"icons/medal_bronze", "icons/medal_silver", "icons/medal_gold"};
+    for (int i = 0; i < 3; ++i)
+        card.push_back(Node(std::string("Medal") + char('A' + i), -230 + i * 150.f, 90, 144, 144,
+                            {Sprite(medals[i], false)}));
+    card.push_back(Node("Burst", 270, 100, 150, 150, {Sprite("burst", false)},
+                        {Node("Text", 0, 0, 140, 50, {Label("NEW!", "heading", 34, ink)})}));
+    card.push_back(Node("Time", -40, -60, 400, 90, {Label("0:42.18", "numbers", 56, ink)}));
+    card.push_back(Node("Clock", -250, -60, 72, 72, {Sprite("icons/clock", false)}));
+    card.push_back(Node("Coin", -120, -160, 64, 64, {Sprite("icons/coin", false)}));
+    card.push_back(Node("Points", 20, -160, 240, 76, {Label("+350", "numbers", 48, ink, "left")}));
+    card.push_back(Node("Badge", 250, -160, 100, 72, {Sprite("badge", true)},
+                        {Node("Text", 0, 2, 90, 50, {Label("3", "numbers", 36, paper)})}));
+    kids.push_back(Node("Results", 480, 60, 760, 640, {Sprite("panel_paper", true)}, card));
+    kids.push_back(Node("Bubble", 480, -400, 700, 190, {Sprite("bubble", true)},
+                        {Node("Text", 0, 16, 600, 110,
+                              {Label("Two medals more and the next world opens!", "body", 36, ink)})}));
+    kids.push_back(Node("Bar", 0, -545, 1940, 130, {Sprite("panel_dark", true)},
+                        {Node("Confirm", -820, 0, 96, 64, {Sprite("glyphs/keys/key_return", false)}),
+                         Node("ConfirmText", -660, 0, 200, 60, {Label("Next", "body", 40, paper, "left")}),
+                         Node("Cancel", -480, 0, 96, 64, {Sprite("glyphs/keys/key_backspace", false)}),
+                         Node("CancelText", -320, 0, 200, 60, {Label("Back", "body", 40, paper, "left")}),
+                         Node("Move", 0, 0, 96, 64, {Sprite("glyphs/keys/key_arrows", false)}),
+                         Node("MoveText", 160, 0, 200, 60, {Label("Choose", "body", 40, paper, "left")}),
+                         Node("Click", 420, 0, 64, 64, {Sprite("glyphs/keys/mouse_left", false)}),
+                         Node("ClickText", 560, 0, 200, 60, {Label("Pick", "body", 40, paper, "left")})}));
+    return CanvasRoot(kids);
+}
+
+// Builds a screen, draws a few frames, checks that its labels fit and have every glyph, and saves what
+// it looks like at 1280 x 800.
+eng::Picture Draw(const json& screen, const std::string& file, std::initializer_list<const char*> labels) {
+    eng::Host* host = SharedHost();
+    eng::LayerNames::Set({"default", "ui"});
+    eng::World& world = host->GetWorld();
+    std::string error;
+    eng::Picture shot;
+    auto prefab = eng::Prefab::Parse(
+        screen.dump(), file + ".json",
+        [&](const std::string& k, std::string& e) { return host->Assets().TryLoad<eng::Prefab>(k, e); },
+        error);
+    EXPECT_TRUE(prefab) << error;
+    if (!prefab) return shot;
+    eng::GameObject* ui = prefab->Instantiate(world);
+    EXPECT_TRUE(ui);
+    if (!ui) return shot;
+    for (int i = 0; i < 3; ++i) host->Frame(1.0f / 60, true);
+    for (const char* label : labels) {
+        SCOPED_TRACE(label);
+        eng::GameObject* object = ui->FindChild(label);
+        EXPECT_TRUE(object);
+        auto* text = object ? object->GetComponent<eng::Text>() : nullptr;
+        EXPECT_TRUE(text);
+        if (!text) continue;
+        EXPECT_EQ(text->Layout().missingGlyphs, 0);
+        EXPECT_FALSE(text->Layout().overflows);
+    }
+    fs::create_directories(JIFFY_TEST_OUTPUT);
+    const std::string path = std::string(JIFFY_TEST_OUTPUT) + "/" + file + ".png";
+    EXPECT_TRUE(host->Screenshot(path, error)) << error;
+    EXPECT_TRUE(eng::Picture::Load(path, shot, error)) << error;
+    world.Destroy(*ui);
+    host->Frame(1.0f / 60, false);
+    return shot;
 }
 
 TEST(KitOnScreen, EverySpriteLoadsThroughTheCanvasLoader) {
@@ -163,34 +266,11 @@ TEST(KitOnScreen, EverySpriteLoadsThroughTheCanvasLoader) {
 }
 
 TEST(KitOnScreen, StageSelectComposedFromTheKit) {
-    eng::Host* host = SharedHost();
-    if (!host->CanDraw()) GTEST_SKIP() << "no display to draw on";
-    eng::LayerNames::Set({"default", "ui"});
-    eng::World& world = host->GetWorld();
-    std::string error;
-    auto prefab = eng::Prefab::Parse(
-        Screen().dump(), "kit_screen.json",
-        [&](const std::string& k, std::string& e) { return host->Assets().TryLoad<eng::Prefab>(k, e); },
-        error);
-    ASSERT_TRUE(prefab) << error;
-    eng::GameObject* ui = prefab->Instantiate(world);
-    ASSERT_TRUE(ui);
-    for (int i = 0; i < 3; ++i) host->Frame(1.0f / 60, true);
-
-    for (const char* label : {"Title/Text", "Points/Count", "Play/Text", "Records/Text", "Options/Text",
-                              "Bar/Hint", "Slot1/Number"}) {
-        SCOPED_TRACE(label);
-        auto* text = ui->FindChild(label)->GetComponent<eng::Text>();
-        ASSERT_TRUE(text);
-        EXPECT_EQ(text->Layout().missingGlyphs, 0);
-        EXPECT_FALSE(text->Layout().overflows);
-    }
-    fs::create_directories(JIFFY_TEST_OUTPUT);
-    const std::string path = std::string(JIFFY_TEST_OUTPUT) + "/art_kit_screen.png";
-    ASSERT_TRUE(host->Screenshot(path, error)) << error;
-    eng::Picture shot;
-    ASSERT_TRUE(eng::Picture::Load(path, shot, error)) << error;
-    EXPECT_EQ(shot.width, 1280);
+    if (!SharedHost()->CanDraw()) GTEST_SKIP() << "no display to draw on";
+    eng::Picture shot = Draw(StageSelect(), "art_kit_stage_select",
+                             {"Title/Text", "Points/Count", "Play/Text", "Records/Text", "Options/Text",
+                              "Bar/Hint", "Slot1/Number"});
+    ASSERT_EQ(shot.width, 1280);
     // The focused slot (the fourth) stands out from its unfocused neighbour by its bright ring. Slot
     // centres are in canvas units from the screen's centre; the canvas is 1920 x 1200 units here.
     auto ringPixels = [&](float sx, float sy) {
@@ -207,8 +287,15 @@ TEST(KitOnScreen, StageSelectComposedFromTheKit) {
     const int focused = ringPixels(260, 170), plain = ringPixels(520, 170);
     EXPECT_GT(focused, 800) << "no focus ring to be seen";
     EXPECT_LT(plain, focused / 10);
-    world.Destroy(*ui);
-    host->Frame(1.0f / 60, false);
+}
+
+TEST(KitOnScreen, OptionsBesideResultsComposedFromTheKit) {
+    if (!SharedHost()->CanDraw()) GTEST_SKIP() << "no display to draw on";
+    eng::Picture shot = Draw(OptionsAndResults(), "art_kit_options_results",
+                             {"TabSound/Text", "TabScreen/Text", "TabPlay/Text", "Options/RowMusic",
+                              "Options/Caption", "Results/Heading", "Results/Time", "Results/Points",
+                              "Results/Burst/Text", "Bubble/Text", "Bar/ConfirmText"});
+    EXPECT_EQ(shot.width, 1280);
 }
 
 }  // namespace

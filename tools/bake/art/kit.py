@@ -101,8 +101,9 @@ def panel_tin():
     x, y, w, h, r, d = 12, 10, 144, 136, 20, 8
     s.soft_shadow(x, y + d, w, h, r, dy=4, spread=8)
     s.rrect(x, y + d, w, h, r, fill=P["tin_dark"], **_stroke())
-    s.rrect(x, y, w, h, r, fill=s.linear([(0, P["tin_light"]), (0.45, P["tin"]), (0.55, shade(P["tin"], 0.06)),
-                                         (1, shade(P["tin"], 0.18))]), **_stroke())
+    # Light, with the hint of a sheen across the middle: a large plate must not turn to flat grey.
+    s.rrect(x, y, w, h, r, fill=s.linear([(0, "#f6f8f6"), (0.3, mix(P["tin_light"], P["tin"], 0.45)),
+                                         (0.5, mix(P["tin_light"], P["tin"], 0.25)), (1, P["tin"])]), **_stroke())
     # Pressed-in edge: a dark line and a light line beside it.
     s.rrect(x + 11, y + 11, w - 22, h - 22, r - 9, fill="none", stroke=P["tin_dark"], stroke_width=2,
             stroke_opacity=0.7)
