@@ -120,8 +120,8 @@ json StageSelect() {
         const char* colour;
         float x;
     };
-    for (const B& b : {B{"button_primary_focused", "icons/play", "Play", "#F7EDD8", -420},
-                       B{"button_board_normal", "icons/record", "Records", "#F7EDD8", 0},
+    for (const B& b : {B{"button_primary_focused", "icons/play_mono", "Play", "#F7EDD8", -420},
+                       B{"button_board_normal", "icons/star_mono", "Records", "#F7EDD8", 0},
                        B{"button_light_normal", "icons/gear", "Options", "#2B1D14", 420}}) {
         kids.push_back(Node(b.text, b.x, -330, 380, 120, {Sprite(b.sprite, true)},
                             {Node("Icon", -110, 4, 64, 64, {Sprite(b.icon, false)}),

@@ -15,8 +15,15 @@ RIM_W = 5.0   # paper rim beyond the outline, each side
 
 
 class Pen:
-    def __init__(self, svg, rim):
-        self.s, self.rim = svg, rim
+    def __init__(self, svg, rim, mono=False):
+        # mono: cream shapes with ink outlines and no rim, for icons on painted buttons, where the
+        # palette's colours would fight the paint.
+        self.s, self.rim, self.mono = svg, rim, mono
+
+    def _paint(self, colour):
+        if not self.mono or colour in (P["ink"], "none") or colour is None:
+            return colour
+        return P["paper"]
 
     def shape(self, d, fill, outline=True):
         """A filled path with an ink outline."""
@@ -25,7 +32,8 @@ class Pen:
                 self.s.path(d, fill=P["paper"], stroke=P["paper"], stroke_width=INK_W + 2 * RIM_W,
                             stroke_linejoin="round", stroke_linecap="round")
             return
-        self.s.path(d, fill=fill, stroke=P["ink"] if outline else None, stroke_width=INK_W if outline else None,
+        self.s.path(d, fill=self._paint(fill), stroke=P["ink"] if outline else None,
+                    stroke_width=INK_W if outline else None,
                     stroke_linejoin="round", stroke_linecap="round")
 
     def stroke(self, d, colour, width, outline=True, cap="round"):
@@ -38,18 +46,25 @@ class Pen:
         if outline:
             self.s.path(d, fill="none", stroke=P["ink"], stroke_width=width + INK_W * 2, stroke_linecap=cap,
                         stroke_linejoin="round")
-        self.s.path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap=cap, stroke_linejoin="round")
+        self.s.path(d, fill="none", stroke=self._paint(colour), stroke_width=width, stroke_linecap=cap,
+                    stroke_linejoin="round")
 
     def detail(self, d, fill="none", stroke=None, width=None, opacity=None, cap="round"):
         """Drawn only on the second pass: highlights, inner lines."""
         if self.rim:
             return
+        if self.mono:
+            # Paper marks on a paper shape would vanish: they turn to ink.
+            fill = P["ink"] if fill == P["paper"] else fill
+            stroke = P["ink"] if stroke == P["paper"] else stroke
         self.s.path(d, fill=fill, stroke=stroke, stroke_width=width, stroke_linecap=cap, stroke_linejoin="round",
                     opacity=opacity)
 
     def grad(self, colour, light=0.3, dark=0.12):
         if self.rim:
             return P["paper"]
+        if self.mono:
+            return self.s.linear([(0, "#fffdf6"), (1, P["paper_shade"])])
         return self.s.linear([(0, shade(colour, -light)), (1, shade(colour, dark))])
 
     def shine(self, x, y, w, h):
@@ -435,6 +450,11 @@ LARGE = {"medal_gold", "medal_silver", "medal_bronze", "medal_empty", "star", "c
 HOTSPOTS = {"cursor_arrow": [14, 8], "cursor_hand": [42, 8]}
 
 
+# Icons that also come in cream, for painted buttons.
+MONO = ("play", "pause", "back", "home", "retry", "gear", "check", "cross", "plus", "minus", "arrow_up", "arrow_down",
+        "arrow_left", "arrow_right", "help", "speaker_on", "speaker_off", "music", "lock", "unlock", "star")
+
+
 def pictures():
     out = {}
     for key, fn in ICONS.items():
@@ -442,4 +462,8 @@ def pictures():
         fn(Pen(s, rim=True))
         fn(Pen(s, rim=False))
         out[key] = s
+    for key in MONO:
+        s = Svg(GRID, GRID)
+        ICONS[key](Pen(s, rim=False, mono=True))
+        out[key + "_mono"] = s
     return out
