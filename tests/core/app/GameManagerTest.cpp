@@ -84,3 +84,28 @@ TEST_F(Manager, WhilePausedEveryInputQueryAnswersNo) {
 
 }  // namespace
 }  // namespace jiffy
+
+namespace jiffy {
+namespace {
+
+TEST(GameManagerDisplay, AdjustedHeightAndResolutionSteppingWrap) {
+    EXPECT_EQ(GameManager::GetAdjustedHeight(1920, 1080), 1080);
+    EXPECT_EQ(GameManager::GetAdjustedHeight(2560, 1080), 810);
+    EXPECT_EQ(GameManager::GetAdjustedHeight(1280, 800), 1200);
+
+    std::vector<int> tried;
+    auto record = [&](int r) {
+        tried.push_back(r);
+        return false;
+    };
+    EXPECT_EQ(GameManager::NextSupportedResolution(9, 1, record), 9) << "nothing else usable: stays";
+    EXPECT_EQ(tried.front(), 0);
+    EXPECT_EQ(tried.size(), 9u);
+    tried.clear();
+    GameManager::NextSupportedResolution(0, -1, record);
+    EXPECT_EQ(tried.front(), 9);
+    EXPECT_EQ(GameManager::NextSupportedResolution(3, 1, [](int r) { return r == 7; }), 7);
+}
+
+}  // namespace
+}  // namespace jiffy
