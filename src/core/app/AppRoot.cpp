@@ -7,6 +7,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/SceneAnchors.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/SoundNames.h"
 #include "core/data/GameDatabaseLoader.h"
 #include "core/flow/SceneContentLoader.h"
 #include "core/flow/ScenePrefabLoader.h"
@@ -15,6 +16,7 @@
 #include "core/input/PointerInputPair.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
@@ -22,6 +24,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/text/FontTable.h"
+#include "engine/text/TextEngine.h"
 #include "save/file/SaveFileManager.h"
 #include "steam/host/AchievementService.h"
 #include "steam/host/SteamApiHost.h"
@@ -73,11 +77,12 @@ AppRoot::~AppRoot() = default;
 
 void AppRoot::Awake() {
     IsInitialized = false;
-    auto* assets = GetWorld().Service<eng::AssetStore>();
-    ContentErrors errors;
-    LoadGameDatabase(ReaderOf(assets), database_, errors);
-    LoadLocalizationTable(ReaderOf(assets), textTable_, errors);
-    errors.LogAll();
+    if (auto* assets = GetWorld().Service<eng::AssetStore>()) {
+        ContentErrors errors;
+        LoadGameDatabase(ReaderOf(assets), database_, errors);
+        LoadLocalizationTable(ReaderOf(assets), textTable_, errors);
+        errors.LogAll();
+    }
     textTable_.BuildIndex();
     text_ = TextLookup(&textTable_, LanguageIndex);
     InitInput();
@@ -99,7 +104,7 @@ void AppRoot::InitInput() {
     }
     if (PointerInputPair* pointer = world.FindFirst<PointerInputPair>(true)) pointer->Init();
     pause_.SetAudibleChange([](bool paused) {
-        GameManager::PlaySfx(paused ? "ui.pause" : "ui.resume");
+        GameManager::PlaySfx(paused ? sound::kUiPause : sound::kUiResume);
         if (paused)
             GameManager::PauseSound("stage.loop");
         else
@@ -128,6 +133,7 @@ eng::Routine AppRoot::StartupRoutine() {
     if (auto* saves = GetWorld().FindFirst<SaveFileManager>(true)) saves->RefreshPlayerName();
     LanguageIndex = ApplySteamLanguage();
     text_.SetLanguageIndex(LanguageIndex);
+    LoadLanguageFonts();
     CreateLoaders();
     if (ScenePrefabLoader* l = FirstLoader()) l->RequestScene(SceneId::First);
     if (ScenePrefabLoader* l = SecondLoader()) l->RequestScene(SceneId::Persistent);
@@ -142,6 +148,17 @@ int AppRoot::ApplySteamLanguage() {
     std::transform(SteamLanguage.begin(), SteamLanguage.end(), SteamLanguage.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return static_cast<int>(LanguageFromStoreName(SteamLanguage));
+}
+
+void AppRoot::LoadLanguageFonts() {
+    // The text engine opens the fonts of the language's chain (its own letters first, then the
+    // fallbacks); every text laid out before is laid out again with them.
+    auto* engine = GetWorld().Service<eng::TextEngine>();
+    if (!engine) return;
+    std::string error;
+    if (!engine->Init(eng::FontTable::Standard(), static_cast<eng::TextLanguage>(LanguageIndex), error))
+        eng::Log::Error("AppRoot: the fonts of the language could not be opened: {}", error);
+    eng::Text::InvalidateAllLayouts();
 }
 
 void AppRoot::CreateLoaders() {
@@ -233,11 +250,11 @@ void AppRoot::Update() {
     }
     CheckWindowMode();
     SetContentVisible();
-    UpdateTimeAndPhysics();
+    UpdateTimeAndPhysics(GetPlayerInput());
     StepPhysics();
 }
 
-void AppRoot::UpdateTimeAndPhysics() {
+void AppRoot::UpdateTimeAndPhysics(const PlayerInputState* input) {
     eng::Time& t = GetWorld().GetTime();
     if (DebugMenuOpen()) {
         if (physics_.setStopped2D) physics_.setStopped2D(true);
@@ -246,11 +263,9 @@ void AppRoot::UpdateTimeAndPhysics() {
     }
     if (physics_.setStopped2D) physics_.setStopped2D(pause_.Paused() || LockoutFrames > 0);
     t.timeScale = 1;
-    if (SpeedKeysEnabled) {
-        if (const PlayerInputState* p = GetPlayerInput()) {
-            if (p->IsHeld(kSlowBit)) t.timeScale *= 0.25f;
-            if (p->IsHeld(kFastBit)) t.timeScale *= 4;
-        }
+    if (SpeedKeysEnabled && input) {
+        if (input->IsHeld(kSlowBit)) t.timeScale *= 0.25f;
+        if (input->IsHeld(kFastBit)) t.timeScale *= 4;
     }
     if (LockoutFrames > 0) {
         --LockoutFrames;

@@ -96,12 +96,13 @@ public:
 
     // --- main-loop steps, public for tests
     float FrameTime() const;
-    void UpdateTimeAndPhysics();
+    void UpdateTimeAndPhysics(const PlayerInputState* input);
     void StepPhysics();
     void CheckWindowMode();
     void UpdateCursor();
     void BindUiRoots();
     void CreateLoaders();
+    void LoadLanguageFonts();
     void SetFocus(bool focused);
 
 private:

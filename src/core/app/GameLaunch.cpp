@@ -9,9 +9,11 @@
 #include "core/generic/SingletonWorld.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "engine/video/VideoSystem.h"
 #include "save/data/SaveData.h"
 #include "save/file/SaveFileManager.h"
 #include "steam/host/SteamApiHost.h"
@@ -25,6 +27,7 @@ constexpr const char* kLayersFile = "config/layers.json";
 struct Session {
     std::unique_ptr<SingletonWorld> singletons;
     std::unique_ptr<DisplaySettings> display;
+    std::unique_ptr<eng::VideoSystem> video;  // the intro movie (until the host makes one itself)
 };
 std::unique_ptr<Session> session;
 constexpr const char* kFirstScene = "scenes/first";
@@ -59,6 +62,9 @@ bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& erro
     session->display = std::make_unique<DisplaySettings>(
         DisplaySettings::ForWindow(host.GetWindow()), [] { return SteamApiHost::IsRunningOnHandheld(); },
         options.resizeWindow);
+    if (!eng::VideoSystem::Of(host.GetWorld()))
+        session->video = std::make_unique<eng::VideoSystem>(host.GetWorld(), &host.GetRenderer(),
+                                                            host.Assets().ContentRoot());
     AppRoot::ResetStartFailed();
     if (options.clock) {
         auto clock = options.clock;

@@ -6,6 +6,7 @@
 #include "core/app/DisplaySettings.h"
 #include "core/app/SceneAnchors.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/SoundNames.h"
 #include "core/input/InputHub.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -15,10 +16,10 @@ namespace jiffy {
 namespace {
 
 constexpr const char* kCountFormatKey = "hud.stage_number";
-constexpr std::string_view kConfirmSound = "ui.confirm";
-constexpr std::string_view kCancelSound = "ui.cancel";
-constexpr std::string_view kCursorSound = "ui.cursor";
-constexpr std::string_view kRefuseSound = "ui.refuse";
+constexpr std::string_view kConfirmSound = sound::kUiConfirm;
+constexpr std::string_view kCancelSound = sound::kUiCancel;
+constexpr std::string_view kCursorSound = sound::kUiCursor;
+constexpr std::string_view kRefuseSound = sound::kUiRefuse;
 
 // Without an audio manager (tests, tools) sounds are silently skipped.
 AudioManager* Audio() {

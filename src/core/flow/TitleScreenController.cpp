@@ -113,7 +113,7 @@ void TitleScreenController::UpdateState() {
             if (own && (own->IsPressed(GameManager::GetConfirmButton()) || own->IsPressed(kStartBit) ||
                         own->IsPressed(kLeftMouseBit) || own->IsPressed(kTouchBit))) {
                 FadeOut(0.5f);
-                GameManager::PlaySfx(kStartSound);
+                GameManager::PlaySfx(sound::kUiStart);
                 if (eng::GameObject* actor = actor_.Get())
                     if (auto* anim = actor->GetComponent<eng::Animator>()) anim->Play(kStartAnimation, 0);
                 GameManager::FadeOutMusic(0.5f);

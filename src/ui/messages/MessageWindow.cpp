@@ -1,6 +1,7 @@
 #include "ui/messages/MessageWindow.h"
 
 #include "core/app/GameManager.h"
+#include "core/audio/SoundNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "ui/framework/UiViewRoot.h"
@@ -27,7 +28,7 @@ void MessageWindow::KeepVisible() {
 }
 
 void MessageWindow::Start() {
-    GameManager::PlaySfx(kOpenSound);
+    GameManager::PlaySfx(sound::kUiPopupOpen);
     StartRoutine(Run());
 }
 
@@ -49,7 +50,7 @@ eng::Routine MessageWindow::Run() {
         KeepVisible();
         co_await eng::NextFrame{};
     }
-    GameManager::PlaySfx(kCloseSound);
+    GameManager::PlaySfx(sound::kUiPopupClose);
     confirmed = true;
     KeepVisible();
     view->PlayPanelState(1);

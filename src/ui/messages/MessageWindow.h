@@ -14,8 +14,6 @@ class PopupMessageView;
 class MessageWindow : public eng::Component {
 public:
     static constexpr float kCloseSeconds = 0.5f;
-    static constexpr const char* kOpenSound = "ui.popup_open";
-    static constexpr const char* kCloseSound = "ui.popup_close";
 
     bool done = false;
     bool confirmed = false;

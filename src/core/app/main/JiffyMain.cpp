@@ -8,6 +8,7 @@
 #include "core/app/GameLaunch.h"
 #include "core/app/ProgramPaths.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/World.h"
 #include "save/file/SaveFileStore.h"
 #include "steam/host/SteamApiHost.h"
 
