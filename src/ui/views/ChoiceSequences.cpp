@@ -1,11 +1,11 @@
 // The failed-stage choice: the spawner and its two sequences.
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
+#include "core/audio/SoundNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "ui/framework/UiViewRoot.h"
-#include "ui/messages/MessageWindow.h"
 #include "ui/views/ChildPanelSpawner.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewD.h"
@@ -42,12 +42,12 @@ void ScreenSequenceA::Update() {
     while (states_.TryAdvance()) {
         switch (states_.Current()) {
             case State::Open:
-                GameManager::PlaySfx(MessageWindow::kOpenSound);
+                GameManager::PlaySfx(sound::kUiPopupOpen);
                 if (list) list->Open();
                 states_.Request(State::Choosing);
                 break;
             case State::Fading:
-                GameManager::PlaySfx(MessageWindow::kCloseSound);
+                GameManager::PlaySfx(sound::kUiPopupClose);
                 GameServices::FadeOut(kFadeSeconds);
                 break;
             default:

@@ -13,7 +13,7 @@ namespace jiffy {
 class MenuListViewB : public MenuListView {
 public:
     static constexpr const char* kPath = "UiRoot/StageLists/Run";
-    static constexpr const char* kHeaderPath = "UiRoot/StageLists/Run/Panel/Header";
+    static constexpr const char* kHeaderPath = "UiRoot/StageLists/Run/Panel/RunHeader";
     static constexpr const char* kPointsHeaderKey = "stage_menu.run_header_points";
     static constexpr const char* kTimeHeaderKey = "stage_menu.run_header_time";
 

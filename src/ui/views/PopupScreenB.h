@@ -9,7 +9,7 @@ namespace jiffy {
 class PopupScreenB : public eng::Component {
 public:
     static constexpr float kSeconds = 2.0f;
-    static constexpr const char* kSound = "ui.stage_failed";
+
     static constexpr const char* kObjectName = "[FailPopup]";
     bool done = false;
 

@@ -9,7 +9,6 @@ namespace jiffy {
 class PopupScreenC : public eng::Component {
 public:
     static constexpr float kOpenDelay = 0.36f, kHold = 1.5f, kClose = 0.5f;
-    static constexpr const char* kSounds[2] = {"ui.stage_cleared", "ui.fanfare"};
     static constexpr const char* kObjectName = "[ClearPopup]";
     bool done = false;
     bool opened = false;

@@ -2,6 +2,7 @@
 #include "core/app/AppRoot.h"
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
+#include "core/audio/SoundNames.h"
 #include "core/data/StageDefinitionTable.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -10,7 +11,6 @@
 #include "ui/framework/SharedFontLabel.h"
 #include "ui/framework/SharedFontLabelB.h"
 #include "ui/framework/UiViewRoot.h"
-#include "ui/messages/MessageWindow.h"
 #include "ui/views/OverlayPopupView.h"
 #include "ui/views/PopupScreenB.h"
 #include "ui/views/PopupScreenC.h"
@@ -43,7 +43,7 @@ PopupScreenB* PopupScreenB::Create() {
 }
 
 void PopupScreenB::Start() {
-    GameManager::PlaySfx(kSound);
+    GameManager::PlaySfx(sound::kFailJingle);
     StartRoutine(Run());
 }
 
@@ -69,7 +69,9 @@ PopupScreenC* PopupScreenC::Create() {
 
 void PopupScreenC::Start() {
     opened = false;
-    for (const char* s : kSounds) GameManager::PlaySfx(s);
+    // The jingle and the panel's own sound start together.
+    GameManager::PlaySfx(sound::kClearJingle);
+    GameManager::PlaySfx(sound::kUiPopupOpen);
     StartRoutine(Run());
 }
 
@@ -117,7 +119,7 @@ void PopupScreenD::KeepVisible() {
 }
 
 void PopupScreenD::Start() {
-    GameManager::PlaySfx(MessageWindow::kOpenSound);
+    GameManager::PlaySfx(sound::kUiPopupOpen);
     if (PromptPanelView* p = GetPanel()) {
         p->SetCaption(GameManager::Localize(kCaptionKey));
         if (stage) {
@@ -147,7 +149,7 @@ eng::Routine PopupScreenD::Run() {
             co_await eng::NextFrame{};
             continue;
         }
-        GameManager::PlaySfx(MessageWindow::kCloseSound);
+        GameManager::PlaySfx(sound::kUiPopupClose);
         confirmed = true;
         KeepVisible();
         p->PlayState(1);

@@ -22,7 +22,9 @@ constexpr int kUp = 0, kDown = 1, kConfirm = 5, kStickDown = 9;
 // One frame of input with `bits` held (newly pressed when they were not held before).
 struct Input {
     PlayerInputState state{0};
+    // Each frame starts from nothing held, as the input layer builds its mask afresh.
     void Frame(std::initializer_list<int> bits) {
+        state.Reset();
         for (int b : bits) state.SetBit(b);
         state.StepMasks(1.0f / 60.0f);
     }
@@ -136,6 +138,7 @@ TEST_F(CursorMenuTest, CancelByKeyRightButtonOrBackButton) {
          std::vector<std::pair<std::vector<int>, bool>>{{{7}, false}, {{25}, false}, {{}, true}}) {
         menu.Open();
         in.Frame({});
+        in.state.Reset();
         for (int b : bits) in.state.SetBit(b);
         in.state.StepMasks(1.0f / 60.0f);
         EXPECT_TRUE(menu.Cancel(in.state, back));
