@@ -1,12 +1,15 @@
 // The shared cursor-menu rules and the visibility protocol, on kit widgets built in a bare world.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "core/input/PlayerInputState.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/scene/World.h"
 #include "ui/framework/CanvasFit.h"
 #include "ui/framework/CursorMenu.h"
+#include "ui/framework/GlyphPrompt.h"
 #include "ui/framework/KeyedSpriteSwitcher.h"
 #include "ui/framework/PieChartGraphic.h"
 #include "ui/framework/PulseDotsIndicator.h"
@@ -254,6 +257,28 @@ TEST(ContainerShapesTest, BandAndLayersStandWhereTheyShould) {
     pie.segments[0] = {1200, 0};
     pie.BuildLayers(0, 0, false);
     EXPECT_FLOAT_EQ(pie.Vertices()[0].position.y, 250) << "capped at the container's top";
+}
+
+}  // namespace
+}  // namespace jiffy
+
+namespace jiffy {
+namespace {
+
+TEST(GlyphPromptTest, EachDeviceKindShowsItsOwnButtons) {
+    eng::AssetStore assets(std::string(JIFFY_SOURCE_DIR) + "/content");
+    const std::string keys = GlyphPrompt::SpriteFor(assets, 5, "confirm");
+    EXPECT_NE(keys.find("glyphs/keys/"), std::string::npos) << keys;
+    EXPECT_EQ(GlyphPrompt::SpriteFor(assets, 0, "confirm"), keys) << "with no pad the keyboard is in use";
+    std::set<std::string> pads;
+    for (int kind : {1, 2, 3, 4}) {
+        const std::string s = GlyphPrompt::SpriteFor(assets, kind, "cancel");
+        EXPECT_FALSE(s.empty()) << "kind " << kind;
+        EXPECT_EQ(s.find("glyphs/keys/"), std::string::npos) << "kind " << kind;
+        pads.insert(s);
+    }
+    EXPECT_GE(pads.size(), 3u) << "the pad families show their own faces";
+    EXPECT_TRUE(GlyphPrompt::SpriteFor(assets, 5, "no such action").empty());
 }
 
 }  // namespace
