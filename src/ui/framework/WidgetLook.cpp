@@ -22,7 +22,8 @@ void WidgetLook::Fields(eng::FieldList<WidgetLook>& f) {
         "normalSprite", &WidgetLook::normalSprite)("focusedSprite", &WidgetLook::focusedSprite)(
         "pressedSprite", &WidgetLook::pressedSprite)("disabledSprite", &WidgetLook::disabledSprite)(
         "labelColour", &WidgetLook::labelColour)("labelFocusedColour", &WidgetLook::labelFocusedColour)(
-        "labelDisabledColour", &WidgetLook::labelDisabledColour)("focusScale", &WidgetLook::focusScale);
+        "labelDisabledColour", &WidgetLook::labelDisabledColour)(
+        "labelDecidedColour", &WidgetLook::labelDecidedColour)("focusScale", &WidgetLook::focusScale);
 }
 
 bool WidgetLook::StateOf(const std::string& name, State& out) {

@@ -10,9 +10,15 @@
 #include "core/app/GameManager.h"
 #include "core/data/StageRecord.h"
 #include "core/flow/GameRig.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "ui/framework/SharedFontLabel.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/framework/WidgetLook.h"
 #include "ui/messages/PopupMessageView.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
@@ -179,6 +185,59 @@ TEST_P(KitLook, SampleScreens) {
     prompt.PlayState(0);
     take(
         "prompt", [&] { prompt.root.RequestShow(); }, 30);
+
+    // The kit itself: every widget, in its states, on one sheet.
+    eng::World& world = host.GetWorld();
+    eng::GameObject* root = world.FindByPath("UiRoot");
+    ASSERT_NE(root, nullptr);
+    eng::GameObject& sheet = world.CreateObject("KitSheet", root);
+    sheet.AddComponent<eng::RectTransform>().Stretch();
+    auto place = [&](const std::string& key, glm::vec2 at) -> eng::GameObject* {
+        std::string error;
+        auto prefab = host.Assets().TryLoad<eng::Prefab>(key, error);
+        EXPECT_TRUE(prefab) << error;
+        eng::GameObject* o = prefab ? prefab->Instantiate(world, &sheet) : nullptr;
+        if (o) o->GetComponent<eng::RectTransform>()->anchoredPosition = at;
+        return o;
+    };
+    auto label = [](eng::GameObject* o, const std::string& text) {
+        if (eng::GameObject* l = o ? o->FindChild("Label") : nullptr)
+            l->GetComponent<eng::Text>()->SetText(text);
+    };
+    place("prefabs/ui/kit/panel", {0, 20})->GetComponent<eng::RectTransform>()->sizeDelta = {1760, 860};
+    const WidgetLook::State states[4] = {WidgetLook::State::Normal, WidgetLook::State::Cursor,
+                                         WidgetLook::State::Decided, WidgetLook::State::Disabled};
+    const char* names[4] = {"Normal", "Focused", "Chosen", "Off"};
+    std::vector<WidgetLook*> looks;
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* b = place(i == 1 ? "prefabs/ui/kit/button_primary" : "prefabs/ui/kit/button",
+                                   {-600.0f + i * 400, 250});
+        b->GetComponent<eng::RectTransform>()->sizeDelta = {340, 124};
+        label(b, names[i]);
+        looks.push_back(b->GetComponent<WidgetLook>());
+        eng::GameObject* t = place("prefabs/ui/kit/tab", {-600.0f + i * 400, 80});
+        label(t, names[i]);
+        looks.push_back(t->GetComponent<WidgetLook>());
+    }
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* r = place("prefabs/ui/kit/list_row", {-380, -70.0f - i * 130});
+        label(r, "Row " + std::to_string(i + 1));
+        r->FindChild("Value")->GetComponent<eng::Text>()->SetText(i == 0   ? "1:23.45"
+                                                                  : i == 1 ? "9,999"
+                                                                           : "--");
+        r->GetComponent<WidgetLook>()->SetState(i == 1 ? WidgetLook::State::Cursor
+                                                       : WidgetLook::State::Normal);
+    }
+    place("prefabs/ui/kit/gauge", {420, -90});
+    label(place("prefabs/ui/kit/banner", {420, -290}), "Banner");
+    place("prefabs/ui/kit/bottom_bar", {0, 0});
+    take(
+        "kit",
+        [&] {
+            for (int i = 0; i < 8; ++i) looks[static_cast<size_t>(i)]->SetState(states[i / 2]);
+        },
+        20);
+    world.Destroy(sheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KitLook,
