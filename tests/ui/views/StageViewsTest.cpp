@@ -8,6 +8,7 @@
 #include "core/LogCapture.h"
 #include "core/app/AppRoot.h"
 #include "core/app/GameManager.h"
+#include "core/app/GameServices.h"
 #include "core/app/PauseController.h"
 #include "core/data/StageRecord.h"
 #include "core/flow/GameRig.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/CursorMenu.h"
 #include "ui/framework/SharedFontLabel.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/views/ChildPanelSpawner.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
 #include "ui/views/MenuListViewD.h"
@@ -225,6 +227,32 @@ TEST_F(StageViews, FailAndClearPopupsKeepTheirTimelines) {
     EXPECT_TRUE(clear->done) << "done 2.36 s after the end";
     game->World().Destroy(clear->Object());
     game->Frames(2);
+}
+
+TEST_F(StageViews, TheFailedStageChoiceFadesOutAndHandsBackTheChosenEntry) {
+    Gm().RunMode = 0;
+    ChildPanelSpawner* spawner = ChildPanelSpawner::Create();
+    ASSERT_NE(spawner, nullptr);
+    game->Frames(3);
+    MenuListViewD& list = *Ui().FailedList();
+    EXPECT_TRUE(list.Handle().Applied()) << "the single stage's list is shown";
+    EXPECT_FALSE(Ui().RunList()->Handle().Applied());
+    EXPECT_EQ(list.Cursor(), 0) << "it opens on replay";
+    // A click on leave decides for it although the cursor is on replay.
+    list.Menu().Button(1)->Object().FindChild("Face")->GetComponent<MenuButtonTarget>()->clicked = true;
+    game->Frames(1);
+    EXPECT_EQ(list.Menu().Button(1)->CurrentState(), "Decided");
+    game->Frames(1);
+    EXPECT_TRUE(GameServices::IsFading()) << "the fade starts in the frame after the choice";
+    EXPECT_FALSE(spawner->done);
+    ASSERT_TRUE(game->Until([&] { return spawner->done; }, 2));
+    EXPECT_EQ(spawner->choice, 1);
+    EXPECT_EQ(AppRoot::Instance()->Fader().State(), FadeState::Covered) << "covered when the stage is left";
+    EXPECT_TRUE(list.Handle().Applied()) << "the list stays under the fade";
+    game->World().Destroy(spawner->Object());
+    GameServices::ClearFade();
+    game->Frames(2);
+    EXPECT_FALSE(list.Handle().Applied());
 }
 
 // The pause menu over its own pause controller, fed frame by frame.
