@@ -345,6 +345,29 @@ TEST_F(PauseMenu, CancelResumesAndTheLockoutHoldsOffAnImmediatePause) {
     EXPECT_EQ(menu->cursor, 0) << "every pause opens on replay";
 }
 
+TEST_F(PauseMenu, TheMouseResumesByTheRightButtonOrTheResumeHint) {
+    for (bool hint : {false, true}) {
+        for (int i = 0; i < 20; ++i) Frame({});
+        Pause();
+        ASSERT_EQ(menu->CurrentPhase(), PauseMenuController::Phase::Open);
+        if (hint) {
+            auto* t = list()
+                          .Handle()
+                          .Target()
+                          ->FindChild("Panel/Hints/Resume/Label")
+                          ->GetComponent<MenuButtonTarget>();
+            ASSERT_TRUE(t && t->TakesInput());
+            t->clicked = true;
+            Frame({});
+        } else {
+            Frame({CursorMenu::kRightMouseBit});
+        }
+        EXPECT_EQ(last, PauseMenuController::Action::Resume) << (hint ? "the hint" : "the right button");
+        Frame({});
+        EXPECT_FALSE(pause.Paused());
+    }
+}
+
 TEST_F(PauseMenu, NeverOpensWhileTheStageForbidsIt) {
     pause.MenuAllowed = false;
     Pause();
