@@ -86,6 +86,37 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         {"colour 11 outside", [](Loaded& c) { c.db.sortRecordsA.items[0].containers[0].colours[0] = 11; }},
         {"player's piece", [](Loaded& c) { c.db.boardRecords.items[0].layout[0].cells[0].kind = 20; }},
         {"chance outside 0 to 100", [](Loaded& c) { c.db.courseTuning.chanceA = 101; }},
+        {"icon 0: id outside 1 to 256", [](Loaded& c) { c.db.cardParts.icons[5].id = 0; }},
+        {"first word 4: id is used twice", [](Loaded& c) { c.db.cardParts.firstWords[4].id = 4; }},
+        {"should be \"card.second.007\"",
+         [](Loaded& c) { c.db.cardParts.secondWords[6].key = "card.first.007"; }},
+        {"text key \"card.second.010\" has no text",
+         [](Loaded& c) {
+             auto& e = c.texts.entries;
+             e.erase(
+                 std::find_if(e.begin(), e.end(), [](const auto& t) { return t.key == "card.second.010"; }));
+         }},
+        {"no interface sprite \"icon_99\"", [](Loaded& c) { c.db.uiConfig.spriteListC.pop_back(); }},
+        {"icon 2: interface sprite \"icon_2\" shows",
+         [](Loaded& c) { c.db.uiConfig.spriteListC[1].sprite = "art/icons/icon_009"; }},
+        {"the default must be owned at the start",
+         [](Loaded& c) { c.db.cardParts.secondWords[0].owned = CardPartSource::Reward; }},
+        // A reward offered as a prize, a prize given as a reward, one part drawn twice, a part that
+        // does not exist.
+        {"icon 2 is not marked as a prize", [](Loaded& c) { c.db.drawPrizes.items[0].itemId = 2; }},
+        {"first word 5 is not marked as a reward",
+         [](Loaded& c) {
+             UnlockCondition u = c.db.unlockConditions.items[0];
+             u.id = 401, u.rewardKind = 3, u.rewardValue = 5;
+             c.db.unlockConditions.items.push_back(u);
+         }},
+        {"is already a prize",
+         [](Loaded& c) {
+             DailyDrawPrize p = c.db.drawPrizes.items[0];
+             p.id = 900;
+             c.db.drawPrizes.items.push_back(p);
+         }},
+        {"icon 200 does not exist", [](Loaded& c) { c.db.drawPrizes.items[0].itemId = 200; }},
     };
     for (const Case& c : cases) {
         Loaded content;

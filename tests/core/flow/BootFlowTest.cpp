@@ -120,7 +120,7 @@ TEST(BootFlow, ProgressAndSettingsOfOneRunAreThereInTheNext) {
         gm->SetPointsTotal(4321);
         gm->GetSettingsData().SetVolume(0, 35);
         GameManager::CommitSave();
-        ASSERT_TRUE(game.UntilWorker([] { return !GameManager::IsSaveBusy(); }));
+        ASSERT_TRUE(game.Until([] { return !GameManager::IsSaveBusy(); }));
         EXPECT_FALSE(GameManager::HasSaveFailed());
     }
     GameRig game(data.path);
@@ -144,7 +144,7 @@ TEST(BootFlow, AnUnreadableSaveIsKeptAsideAndTheMessageShown) {
     std::ofstream(folder / SaveFileManager::kSaveFileName, std::ios::binary) << std::string(5000, 'x');
 
     GameRig game(data.path);
-    ASSERT_TRUE(game.UntilWorker([&] {
+    ASSERT_TRUE(game.Until([&] {
         auto* boot = game.Find<BootSceneController>();
         return boot && boot->State() == BootState::LoadError && PopupOnScreen(game);
     }));

@@ -19,7 +19,7 @@ void SheetCanvas::FillGradient(int x, int y, int w, int h, glm::u8vec4 top, glm:
     }
 }
 
-glm::vec4 SheetCanvas::Sample(const eng::Image& src, float u, float v) const {
+glm::vec4 SheetCanvas::Sample(const eng::Picture& src, float u, float v) const {
     // u, v in source pixels; premultiplied so that transparent neighbours do not darken edges.
     float fx = std::clamp(u - 0.5f, 0.f, float(src.width - 1));
     float fy = std::clamp(v - 0.5f, 0.f, float(src.height - 1));
@@ -61,8 +61,8 @@ float MapAxis(float d, float dstLen, float srcLen, float lo, float hi, float sca
 
 }  // namespace
 
-void SheetCanvas::Draw(const eng::Image& src, int x, int y, int w, int h, glm::vec4 border,
-                       float borderScale) {
+void SheetCanvas::Draw(const eng::Picture& src, int x, int y, int w, int h, glm::vec4 border,
+                       float borderScale, glm::vec4 tint) {
     if (src.Empty() || w <= 0 || h <= 0) return;
     bool sliced = border != glm::vec4(0);
     for (int j = 0; j < h; ++j) {
@@ -74,7 +74,7 @@ void SheetCanvas::Draw(const eng::Image& src, int x, int y, int w, int h, glm::v
             float dx = i + 0.5f;
             float u = sliced ? MapAxis(dx, float(w), float(src.width), border.x, border.z, borderScale)
                              : dx / w * src.width;
-            Blend(x + i, y + j, Sample(src, u, v));
+            Blend(x + i, y + j, Sample(src, u, v) * tint);
         }
     }
 }

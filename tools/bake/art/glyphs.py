@@ -147,7 +147,7 @@ def stick(label, mode):
              stroke=P["ink"], stroke_width=OUT)
     s.circle(32, 32 + (2 if mode == "press" else 0), r - 5, fill="none", stroke="#ffffff", stroke_opacity=0.18,
              stroke_width=2)
-    strokefont.draw(s, label, 32, 32 + (2 if mode == "press" else 0), 13, P["paper"], weight=2.8)
+    strokefont.draw(s, label, 32, 32 + (2 if mode == "press" else 0), 16, P["paper"], weight=2.8)
     if mode == "move":
         for ang in (0, 90, 180, 270):
             a = math.radians(ang)
@@ -213,7 +213,7 @@ def keycap(width, legend=None, symbol=None, small=None):
     if symbol:
         symbol(s, cx, cy)
     if small:
-        strokefont.draw(s, small, x + 12, y + h - 13, 8, P["ink_soft"], weight=2.8)
+        strokefont.draw(s, small, x + 15, cy, 13, P["ink_soft"], weight=2.8)
     return s
 
 

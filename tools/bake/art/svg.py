@@ -29,9 +29,10 @@ def attrs(**kw):
 
 
 class Svg:
-    def __init__(self, width, height):
+    def __init__(self, width, height, scale=SCALE):
         self.w = width
         self.h = height
+        self.scale = scale  # pixels per design unit in the written file
         self.defs = []
         self.body = []
         self._ids = 0
@@ -103,7 +104,7 @@ class Svg:
     def text(self):
         inner = "".join(self.body)
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w * SCALE}" height="{self.h * SCALE}" '
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w * self.scale}" height="{self.h * self.scale}" '
                 f'viewBox="0 0 {self.w} {self.h}">{defs}{inner}</svg>\n')
 
 
@@ -156,5 +157,10 @@ def mix(a, b, t):
 
 
 def shade(c, t):
-    """Darker towards the workshop's ink (t > 0) or lighter towards paper-white (t < 0)."""
-    return mix(c, "#2b1d14", t) if t >= 0 else mix(c, "#fffaf0", -t)
+    """Darker (t > 0) or lighter towards paper-white (t < 0). Darkening scales the channels, blue and green a
+    little faster than red, so that shadows stay warm and keep their hue instead of turning muddy."""
+    if t < 0:
+        return mix(c, "#fffaf0", -t)
+    ch = [int(c[i:i + 2], 16) for i in (1, 3, 5)]
+    k = [1 - t * 0.92, 1 - t, 1 - t * 1.08]
+    return "#" + "".join(f"{max(0, min(255, round(v * f))):02x}" for v, f in zip(ch, k))
