@@ -26,7 +26,9 @@
 #include "ui/views/PauseMenuController.h"
 #include "ui/views/PopupScreenB.h"
 #include "ui/views/PopupScreenC.h"
+#include "ui/views/PopupScreenD.h"
 #include "ui/views/ProgressHudView.h"
+#include "ui/views/PromptPanelView.h"
 
 namespace jiffy {
 namespace {
@@ -253,6 +255,33 @@ TEST_F(StageViews, TheFailedStageChoiceFadesOutAndHandsBackTheChosenEntry) {
     GameServices::ClearFade();
     game->Frames(2);
     EXPECT_FALSE(list.Handle().Applied());
+}
+
+TEST_F(StageViews, TheStagePromptNamesTheStageAndWaitsForTheLiveConfirm) {
+    Gm().RunMode = 0;
+    Gm().CurrentKind = 2;
+    Gm().StageIndex = 0;
+    PopupScreenD* prompt = PopupScreenD::Create();
+    ASSERT_NE(prompt, nullptr);
+    AppRoot::Instance()->Pause().RequestPause(true);
+    game->Seconds(1);
+    PromptPanelView& view = *Ui().StagePrompt();
+    EXPECT_TRUE(view.root.Applied()) << "shown while the game is paused";
+    EXPECT_FALSE(view.Name().empty());
+    EXPECT_FALSE(prompt->done) << "no time limit";
+    game->Tap("Return");
+    EXPECT_TRUE(prompt->confirmed);
+    game->Seconds(0.4f);
+    EXPECT_FALSE(prompt->done);
+    game->Seconds(0.2f);
+    EXPECT_TRUE(prompt->done) << "half a second after the confirm";
+    game->World().Destroy(prompt->Object());
+    AppRoot::Instance()->Pause().RequestPause(false);
+    game->Frames(3);
+    EXPECT_FALSE(view.root.Applied());
+
+    Gm().StageIndex = 4000;
+    EXPECT_EQ(PopupScreenD::Create(), nullptr) << "no definition, no prompt";
 }
 
 // The pause menu over its own pause controller, fed frame by frame.
