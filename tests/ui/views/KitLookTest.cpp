@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "core/app/GameManager.h"
@@ -35,6 +36,10 @@ struct Shot {
     glm::ivec2 size;
     const char* name;
 };
+
+void PrintTo(const Shot& shot, std::ostream* os) {
+    *os << shot.name;
+}
 
 class KitLook : public ::testing::TestWithParam<Shot> {};
 
