@@ -242,6 +242,8 @@ TEST_P(KitLook, SampleScreens) {
             for (int i = 0; i < 8; ++i) looks[static_cast<size_t>(i)]->SetState(states[i / 2]);
         },
         20);
+    EXPECT_EQ(looks[5]->label->color, glm::vec4(0x2B, 0x1D, 0x14, 0xFF) / 255.0f)
+        << "a chosen tab's label is ink";
     world.Destroy(sheet);
 }
 
