@@ -171,7 +171,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
         const char* name;
     } builds[] = {
         {&s.mesh, glsl::kMeshVertex, meshFs, "mesh"},
-        {&s.shadow, glsl::kMeshVertex, v + glsl::kNoise + glsl::kShadowFragment, "shadow"},
+        {&s.shadow, glsl::kShadowVertex, v + glsl::kNoise + glsl::kShadowFragment, "shadow"},
         {&s.quad, glsl::kQuadVertex, v + glsl::kFog + glsl::kQuadFragment, "sprite"},
         {&s.canvas, glsl::kCanvasVertex, v + glsl::kNoise + glsl::kCanvasFragment, "canvas"},
         {&s.sky, glsl::kFullscreenVertex, glsl::kSkyFragment, "sky"},
@@ -393,8 +393,14 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     size = glm::max(size, glm::ivec2(1));
     ++s.frameNumber;
     stats_ = {};
+    auto mark = [&](const char* pass) {
+        if (!s.options.passDone) return;
+        glFinish();
+        s.options.passDone(pass);
+    };
     SizeCameras(world, size);
     s.queue.Gather(world, *this);
+    mark("gather");
     EnsureTarget(s.scene, size, true);
     EnsureTarget(s.frame, size, false);
 
@@ -504,7 +510,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glUseProgram(s.shadow.id);
             glUniformMatrix4fv(s.shadow.U("uViewProjection"), 1, GL_FALSE,
                                glm::value_ptr(s.lightViewProjection));
-            s.queue.ShadowGroups(s.shadowGroups);
+            s.queue.ShadowGroups(s.shadowGroups, texel);
             s.instances.clear();
             for (const auto& g : s.shadowGroups)
                 for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
@@ -515,6 +521,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 first += g.items.size();
             }
             glDisable(GL_POLYGON_OFFSET_FILL);
+            mark("shadow");
             s.shadowsOn = true;
             stats_.shadowTexel = texel;
         }
@@ -561,6 +568,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
         s.stage = State::Stage::Frame;
+        mark("smoothing");
     };
     auto drawCanvas = [&](CanvasDrawSource& source) {
         toFrame();
@@ -600,6 +608,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         }
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
+        mark("canvas");
     };
 
     // ---- cameras
@@ -644,6 +653,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBindVertexArray(s.emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats_.drawCalls;
+            mark("sky");
         }
 
         s.queue.BuildPass(*camera, s.pass);
@@ -700,6 +710,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             if (g.items.size() > 1) stats_.instanced += int(g.items.size());
             first += g.items.size();
         }
+        mark("opaque");
         if (!s.pass.transparent.empty()) {
             SetBlend(BlendMode::Alpha);
             glDepthMask(GL_FALSE);
@@ -709,6 +720,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 drawGroup(*m->mesh, first++, 1);
                 ++stats_.meshes;
             }
+            mark("transparent");
         }
         glFrontFace(GL_CCW);
         glDisable(GL_CULL_FACE);
@@ -783,6 +795,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
                 ++stats_.drawCalls;
             }
+            mark("sprites");
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -4,6 +4,7 @@
 // transparent meshes, sprites and billboards), smoothed by FXAA into the frame target before any
 // canvas is drawn on top, so that text stays sharp. The frame target is what Present shows and
 // ReadFrame returns.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,10 @@ namespace eng {
 struct GlRendererOptions {
     int shadowMapSize = 2048;
     bool antialias = true;  // FXAA over the 3D picture
+    float sceneScale = 1;   // the 3D picture's resolution as a fraction of the frame's, upscaled smoothly
+    // Profiling: when set, every pass is finished on the GPU and then named here, so that a caller
+    // with a clock can tell where a frame's time goes. Costs the overlap of CPU and GPU work.
+    std::function<void(const char* pass)> passDone;
 };
 
 class GlRenderer : public Renderer {

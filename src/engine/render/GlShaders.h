@@ -44,6 +44,25 @@ void main() {
 }
 )";
 
+// The shadow pass needs the position alone (and the local point, for dissolving): the fewer outputs
+// a vertex has, the less the software rasteriser sets up per triangle.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 13) in vec2 iExtra;
+uniform mat4 uViewProjection;
+out vec3 vLocal;
+flat out float vDissolve;
+void main() {
+    vLocal = aPosition;
+    vDissolve = iExtra.x;
+    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
 inline constexpr const char* kNoise = R"(
 float hash3(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
@@ -133,11 +152,9 @@ void main() {
 
 inline constexpr const char* kShadowFragment = R"(
 in vec3 vLocal;
-in vec2 vExtra;
-out vec4 fragColor;
+flat in float vDissolve;
 void main() {
-    if (vExtra.x > 0.0 && valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vExtra.x) discard;
-    fragColor = vec4(1.0);
+    if (vDissolve > 0.0 && valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vDissolve) discard;
 }
 )";
 
