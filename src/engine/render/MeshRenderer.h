@@ -36,6 +36,8 @@ public:
     static void Fields(FieldList<MeshRenderer>& f);
 
     void SetMesh(std::shared_ptr<const Mesh> mesh) { custom_ = std::move(mesh); }
+    // True while the mesh comes from the shape fields: closed, and cut at every detail.
+    bool UsesShape() const { return !custom_; }
     // The mesh drawn: the code's, else the shared mesh of the shape fields (cut at `detail`; a mesh
     // from code has one detail only).
     const std::shared_ptr<const Mesh>& GetMesh(MeshDetail detail = MeshDetail::Full) const;

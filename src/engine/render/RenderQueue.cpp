@@ -77,6 +77,7 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
             for (int d = 0; d < kMeshDetails; ++d) item.details[d] = mr->GetMesh(MeshDetail(d)).get();
             item.model = mr->GetTransform().LocalToWorld();
             item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+            item.closed = mr->UsesShape();
             item.tint = mr->tint;
             glm::vec2 offset = mr->textureOffset + mr->scrollSpeed * float(time_);
             item.uv = {mr->textureScale, glm::fract(offset)};
@@ -128,7 +129,7 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
     float pixelsPerUnit =
         perspective ? halfHeight / std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f)
                     : halfHeight / std::max(camera.orthographicSize, 1e-4f);
-    std::map<std::tuple<const Mesh*, TextureId, bool>, size_t> groupOf;
+    std::map<std::tuple<const Mesh*, TextureId, bool, bool>, size_t> groupOf;
     for (const auto& m : meshes_) {
         if (!m.visible || !camera.ShowsLayer(m.layer) || !BoxInFrustum(vp, m.bounds)) continue;
         if (m.tint.a < 1) {
@@ -140,8 +141,9 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
         float pixels = m.radius * pixelsPerUnit;
         if (perspective) pixels /= std::max((view * glm::vec4(m.bounds.Center(), 1)).z, camera.nearClip);
         const Mesh* mesh = m.details[int(DetailForRadius(pixels))];
-        auto [it, fresh] = groupOf.try_emplace({mesh, m.texture, m.mirrored}, out.opaque.size());
-        if (fresh) out.opaque.push_back({mesh, m.texture, m.mirrored, {}});
+        bool dissolving = m.dissolve > 0;
+        auto [it, fresh] = groupOf.try_emplace({mesh, m.texture, m.mirrored, dissolving}, out.opaque.size());
+        if (fresh) out.opaque.push_back({mesh, m.texture, m.mirrored, m.closed, dissolving, {}});
         out.opaque[it->second].items.push_back(&m);
     }
     auto depth = [&](const MeshItem* m) { return (view * glm::vec4(m->bounds.Center(), 1)).z; };
@@ -159,14 +161,17 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
 
 void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out, float texel) const {
     out.clear();
-    std::map<const Mesh*, size_t> groupOf;
+    std::map<std::tuple<const Mesh*, bool, bool>, size_t> groupOf;
     for (const auto& m : meshes_) {
         if (m.cast == ShadowCasting::Off || m.tint.a <= 0 || m.dissolve >= 1) continue;
-        MeshDetail detail =
-            texel > 0 ? DetailForRadius(m.radius / texel * kShadowDetailFactor) : MeshDetail::Full;
+        // Only closed shapes are cut coarser: the map holds their far side, which a coarser cut cannot
+        // push in front of the lit surface.
+        MeshDetail detail = texel > 0 && m.closed ? DetailForRadius(m.radius / texel * kShadowDetailFactor)
+                                                  : MeshDetail::Full;
         const Mesh* mesh = m.details[int(detail)];
-        auto [it, fresh] = groupOf.try_emplace(mesh, out.size());
-        if (fresh) out.push_back({mesh, kNoTexture, false, {}});
+        bool dissolving = m.dissolve > 0;
+        auto [it, fresh] = groupOf.try_emplace({mesh, m.mirrored, dissolving}, out.size());
+        if (fresh) out.push_back({mesh, kNoTexture, m.mirrored, m.closed, dissolving, {}});
         out[it->second].items.push_back(&m);
     }
 }

@@ -31,6 +31,7 @@ struct MeshItem {
     bool receiveShadows = true;
     bool visible = true;    // false: casts its shadow only
     bool mirrored = false;  // negative scale turns the winding inside out
+    bool closed = false;    // a shape: it has an inside, so the shadow map can hold its far side
     ShadowCasting cast = ShadowCasting::On;
     TextureId texture = kNoTexture;
     int layer = 0;
@@ -43,6 +44,8 @@ struct MeshGroup {
     const Mesh* mesh = nullptr;
     TextureId texture = kNoTexture;
     bool mirrored = false;
+    bool closed = false;
+    bool dissolving = false;  // drawn by the program that can eat the surface away
     std::vector<const MeshItem*> items;
 };
 

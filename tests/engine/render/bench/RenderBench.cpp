@@ -109,10 +109,10 @@ private:
             eng::Batch2D& b = *slot;
             glm::vec2 a = origin + q.min * scale, z = origin + q.max * scale;
             auto base = uint32_t(b.vertices.size());
-            b.vertices.push_back({a, {q.uvMin.x, q.uvMax.y}, q.color});
-            b.vertices.push_back({{z.x, a.y}, {q.uvMax.x, q.uvMax.y}, q.color});
-            b.vertices.push_back({z, {q.uvMax.x, q.uvMin.y}, q.color});
-            b.vertices.push_back({{a.x, z.y}, {q.uvMin.x, q.uvMin.y}, q.color});
+            b.vertices.push_back({a, q.uvMin, q.color});
+            b.vertices.push_back({{z.x, a.y}, {q.uvMax.x, q.uvMin.y}, q.color});
+            b.vertices.push_back({z, q.uvMax, q.color});
+            b.vertices.push_back({{a.x, z.y}, {q.uvMin.x, q.uvMax.y}, q.color});
             b.indices.insert(b.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     }
