@@ -475,7 +475,13 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     SizeCameras(world, size);
     s.queue.Gather(world, *this);
     mark("gather");
-    EnsureTarget(s.scene, size, true);
+    // The 3D picture may be drawn smaller and brought up to the frame by the smoothing pass; canvases
+    // are always drawn at the frame's own size, so text stays sharp.
+    const float sceneScale = std::clamp(s.options.sceneScale, 0.25f, 1.f);
+    const glm::ivec2 sceneSize =
+        glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale)), glm::ivec2(1));
+    const glm::vec2 toScenePixels = glm::vec2(sceneSize) / glm::vec2(size);
+    EnsureTarget(s.scene, sceneSize, true);
     EnsureTarget(s.frame, size, false);
 
     const RenderSettings& settings = s.queue.Settings() ? *s.queue.Settings() : RenderSettings::Of(world);
@@ -628,7 +634,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             // Canvases were drawn over earlier cameras: carry them into the 3D target.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.scene.fbo);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
+                              size == sceneSize ? GL_NEAREST : GL_LINEAR);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
             glClearColor(0, 0, 0, 1);
@@ -648,7 +655,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
             glViewport(0, 0, size.x, size.y);
             glUseProgram(s.fxaa.id);
-            glUniform2f(s.fxaa.U("uTexel"), 1.f / float(size.x), 1.f / float(size.y));
+            glUniform2f(s.fxaa.U("uTexel"), 1.f / float(sceneSize.x), 1.f / float(sceneSize.y));
+            glUniform1i(s.fxaa.U("uUpscale"), size == sceneSize ? 0 : 1);
             glActiveTexture(GL_TEXTURE0 + kTextureUnit);
             glBindTexture(GL_TEXTURE_2D, s.scene.color);
             glBindVertexArray(s.emptyVao);
@@ -657,7 +665,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         } else {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, s.scene.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.frame.fbo);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                              size == sceneSize ? GL_NEAREST : GL_LINEAR);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
         s.stage = State::Stage::Frame;
@@ -742,6 +751,12 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     for (Camera* camera : s.queue.Cameras()) {
         toScene();
         glm::ivec4 rect = camera->PixelRect();
+        if (sceneSize != size) {
+            glm::ivec2 lo = glm::ivec2(glm::round(glm::vec2(rect.x, rect.y) * toScenePixels));
+            glm::ivec2 hi =
+                glm::ivec2(glm::round(glm::vec2(rect.x + rect.z, rect.y + rect.w) * toScenePixels));
+            rect = {lo, glm::max(hi - lo, glm::ivec2(1))};
+        }
         glViewport(rect.x, rect.y, rect.z, rect.w);
         glEnable(GL_SCISSOR_TEST);
         glScissor(rect.x, rect.y, rect.z, rect.w);

@@ -22,7 +22,7 @@ constexpr size_t kMaxFillLights = 2;
 constexpr float kFullDetailPixels = 60;
 constexpr float kReducedDetailPixels = 14;
 // The shadow map blurs its edges over a few texels: silhouettes there can be coarser still.
-constexpr float kShadowDetailFactor = 0.5f;
+constexpr float kShadowDetailFactor = 0.25f;
 
 // Walks the active tree once, handing each enabled component to `visit`.
 template <typename F>

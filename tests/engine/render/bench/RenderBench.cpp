@@ -5,12 +5,15 @@
 // canvas: the blocks behind a full-screen interface of a dozen panels with text.
 // --profile finishes every pass and adds the mean time per pass. BENCH_NOAA, BENCH_NOSHADOW,
 // BENCH_SHADOW=size, BENCH_BLOCKS=n, BENCH_NOSWAP and BENCH_SCALE=f switch parts off for experiments.
+// BENCH_CPUTIME times the passes in CPU time of this thread: with LP_NUM_THREADS=0 the software
+// rasteriser does all its work here, so the figures are the work itself, whatever else the machine runs.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +33,12 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 void AddBlocks(eng::World& world, eng::GameObject* root, int blocks) {
@@ -156,13 +165,15 @@ int main(int argc, char** argv) {
     if (std::getenv("BENCH_SCALE")) options.sceneScale = float(std::atof(std::getenv("BENCH_SCALE")));
     std::map<std::string, double> passTotal;
     std::vector<std::string> passOrder;
-    Clock::time_point passStart;
+    const bool cpuTime = std::getenv("BENCH_CPUTIME") != nullptr;
+    auto now = [&] { return cpuTime ? ThreadCpuMs() : Ms(Clock::time_point(), Clock::now()); };
+    double passStart = 0;
     if (profile) {
         options.passDone = [&](const char* pass) {
-            auto now = Clock::now();
+            double t = now();
             if (!passTotal.count(pass)) passOrder.push_back(pass);
-            passTotal[pass] += Ms(passStart, now);
-            passStart = now;
+            passTotal[pass] += t - passStart;
+            passStart = t;
         };
     }
     auto renderer = eng::GlRenderer::Create(error, options);
@@ -188,7 +199,7 @@ int main(int argc, char** argv) {
         if (f == kWarmUp) passTotal.clear(), passOrder.clear();
         scene.figure->GetTransform().SetLocalEuler({0, float(f), 0});
         auto t0 = Clock::now();
-        passStart = t0;
+        passStart = now();
         renderer->Render(world, {1280, 720});
         if (!std::getenv("BENCH_NOSWAP")) {
             renderer->Present(window->DrawableSize());
@@ -197,7 +208,7 @@ int main(int argc, char** argv) {
         if (profile) {
             glFinish();
             if (!passTotal.count("present")) passOrder.push_back("present");
-            passTotal["present"] += Ms(passStart, Clock::now());
+            passTotal["present"] += now() - passStart;
         }
         auto t1 = Clock::now();
         if (f >= kWarmUp) ms.push_back(Ms(t0, t1));
