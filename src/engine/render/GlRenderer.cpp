@@ -24,6 +24,7 @@ namespace {
 constexpr int kMeshUnusedFrames = 300;  // GPU copies of meshes nobody drew for this long are freed
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kNearestUnit = 2;
 // Light::shadowSoftness is in texels of a map this size: the filter keeps its width in the world
 // whatever size the map is.
 constexpr int kShadowReferenceSize = 2048;
@@ -192,6 +193,7 @@ struct GlRenderer::State {
     std::unordered_map<TextureId, GpuTexture> textures;
     TextureId nextTexture = 1;
     std::unordered_map<uint64_t, GpuMesh> meshes;
+    GLuint nearestSampler = 0;
     GLuint instanceVbo = 0, quadVao = 0, quadVbo = 0, canvasVao = 0, canvasVbo = 0, canvasIbo = 0,
            emptyVao = 0;
     Target scene, frame, shadowMap;
@@ -292,6 +294,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
 
     glUseProgram(s.fxaa.id);
     glUniform1i(s.fxaa.U("uTexture"), kTextureUnit);
+    glUniform1i(s.fxaa.U("uNearest"), kNearestUnit);
+    glGenSamplers(1, &s.nearestSampler);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glUseProgram(0);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
         error = "OpenGL error " + std::to_string(e) + " while setting up the renderer";
@@ -317,6 +325,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(4, buffers);
     GLuint vaos[] = {s.emptyVao, s.quadVao, s.canvasVao};
     glDeleteVertexArrays(3, vaos);
+    glDeleteSamplers(1, &s.nearestSampler);
     for (Program* p : {&s.shadow, &s.shadowDissolve, &s.sky, &s.fxaa}) glDeleteProgram(p->id);
     for (ProgramFamily* f : {&s.mesh, &s.quad, &s.canvas}) f->Destroy();
 }
@@ -657,6 +666,9 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glUseProgram(s.fxaa.id);
             glUniform2f(s.fxaa.U("uTexel"), 1.f / float(sceneSize.x), 1.f / float(sceneSize.y));
             glUniform1i(s.fxaa.U("uUpscale"), size == sceneSize ? 0 : 1);
+            glActiveTexture(GL_TEXTURE0 + kNearestUnit);
+            glBindTexture(GL_TEXTURE_2D, s.scene.color);
+            glBindSampler(kNearestUnit, s.nearestSampler);
             glActiveTexture(GL_TEXTURE0 + kTextureUnit);
             glBindTexture(GL_TEXTURE_2D, s.scene.color);
             glBindVertexArray(s.emptyVao);

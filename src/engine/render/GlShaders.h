@@ -293,19 +293,18 @@ void main() {
 inline constexpr const char* kFxaaFragment = R"(#version 330 core
 in vec2 vNdc;
 uniform sampler2D uTexture;
+uniform sampler2D uNearest;  // the same picture without filtering
 uniform vec2 uTexel;     // one texel of the source in uv
 uniform int uUpscale;    // 1: the source is smaller than the target
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
-    ivec2 last = textureSize(uTexture, 0) - 1;
-    ivec2 p = clamp(ivec2(uv / uTexel), ivec2(0), last);
-    vec3 nw = texelFetch(uTexture, max(p - 1, ivec2(0)), 0).rgb;
-    vec3 ne = texelFetch(uTexture, ivec2(min(p.x + 1, last.x), max(p.y - 1, 0)), 0).rgb;
-    vec3 sw = texelFetch(uTexture, ivec2(max(p.x - 1, 0), min(p.y + 1, last.y)), 0).rgb;
-    vec3 se = texelFetch(uTexture, min(p + 1, last), 0).rgb;
-    vec3 m = uUpscale == 1 ? texture(uTexture, uv).rgb : texelFetch(uTexture, p, 0).rgb;
+    vec3 nw = textureOffset(uNearest, uv, ivec2(-1, -1)).rgb;
+    vec3 ne = textureOffset(uNearest, uv, ivec2(1, -1)).rgb;
+    vec3 sw = textureOffset(uNearest, uv, ivec2(-1, 1)).rgb;
+    vec3 se = textureOffset(uNearest, uv, ivec2(1, 1)).rgb;
+    vec3 m = uUpscale == 1 ? texture(uTexture, uv).rgb : texture(uNearest, uv).rgb;
     float lNw = luma(nw), lNe = luma(ne), lSw = luma(sw), lSe = luma(se), lM = luma(m);
     float lMin = min(lM, min(min(lNw, lNe), min(lSw, lSe)));
     float lMax = max(lM, max(max(lNw, lNe), max(lSw, lSe)));

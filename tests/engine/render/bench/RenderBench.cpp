@@ -5,6 +5,7 @@
 // canvas: the blocks behind a full-screen interface of a dozen panels with text.
 // --profile finishes every pass and adds the mean time per pass. BENCH_NOAA, BENCH_NOSHADOW,
 // BENCH_SHADOW=size, BENCH_BLOCKS=n, BENCH_NOSWAP and BENCH_SCALE=f switch parts off for experiments.
+// BENCH_SIZE=WxH draws at another size (a tiny one leaves the work that does not grow with pixels).
 // BENCH_CPUTIME times the passes in CPU time of this thread: with LP_NUM_THREADS=0 the software
 // rasteriser does all its work here, so the figures are the work itself, whatever else the machine runs.
 #include <algorithm>
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
         renderer->AddCanvasSource(&panels);
     }
 
+    glm::ivec2 size{1280, 720};
+    if (const char* wh = std::getenv("BENCH_SIZE")) std::sscanf(wh, "%dx%d", &size.x, &size.y);
     constexpr int kWarmUp = 5;  // first frames upload meshes, compile shader variants and fill glyph pages
     std::vector<double> ms;
     for (int f = 0; f < frames + kWarmUp; ++f) {
@@ -200,7 +203,7 @@ int main(int argc, char** argv) {
         scene.figure->GetTransform().SetLocalEuler({0, float(f), 0});
         auto t0 = Clock::now();
         passStart = now();
-        renderer->Render(world, {1280, 720});
+        renderer->Render(world, size);
         if (!std::getenv("BENCH_NOSWAP")) {
             renderer->Present(window->DrawableSize());
             window->SwapBuffers();
