@@ -160,6 +160,57 @@ TEST_F(GlRendererTest, ManyIdenticalBlocksDrawInOneCall) {
     EXPECT_LE(renderer->Stats().drawCalls, 3);  // the blocks, the smoothing pass
 }
 
+TEST_F(GlRendererTest, SmallerScenePictureUnderSharpCanvasWithSkyBehindAndDissolvingMeshes) {
+    std::string error;
+    eng::GlRendererOptions options;
+    options.sceneScale = 0.5f;
+    auto half = eng::GlRenderer::Create(error, options);
+    ASSERT_TRUE(half) << error;
+    eng::World world;
+    auto& camObject = world.CreateObject("cam");
+    camObject.GetTransform().SetLocalPosition({0, 0, -5});
+    camObject.AddComponent<eng::Camera>();  // clears to the sky
+    auto& block = world.CreateObject("block").AddComponent<eng::MeshRenderer>();
+    block.tint = {1, 1, 0, 1};
+    auto& eaten = world.CreateObject("eaten block").AddComponent<eng::MeshRenderer>();
+    eaten.GetTransform().SetLocalPosition({-1.5f, 0, 0});
+    eaten.size = {0.8f, 0.8f, 0.8f};
+    eaten.tint = {0, 0, 1, 1};
+    eaten.dissolve = 0.5f;
+    QuadCanvas canvas;
+    canvas.rect = {11, 7, 13, 9};  // odd pixels, which a picture drawn at half size could not hit
+    canvas.color = {255, 0, 0, 255};
+    half->AddCanvasSource(&canvas);
+    const glm::ivec2 size{160, 90};
+    half->Render(world, size);
+    eng::Image frame;
+    ASSERT_TRUE(half->ReadFrame(frame));
+    half->RemoveCanvasSource(&canvas);
+    ASSERT_EQ(glm::ivec2(frame.width, frame.height), size);
+    auto at = [&](int x, int yUp) { return frame.At(x, size.y - 1 - yUp); };
+    EXPECT_EQ(at(11, 7), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(at(23, 15), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_NE(at(24, 15), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_NE(at(10, 7), glm::u8vec4(255, 0, 0, 255));
+    glm::u8vec4 middle = at(80, 45), sky = at(150, 85);
+    EXPECT_GT(middle.r, 100);
+    EXPECT_LT(middle.b, middle.r / 2);
+    EXPECT_GT(Brightness(sky), 400);  // the light sky, not the black of a cleared target
+    // Half of the dissolving block is eaten away: some of its pixels show it, some the sky.
+    int blue = 0, through = 0;
+    for (int y = 35; y < 55; ++y) {
+        for (int x = 40; x < 60; ++x) {
+            glm::u8vec4 c = at(x, y);
+            if (c.b > c.r + 40)
+                ++blue;
+            else if (Brightness(c) > 400)
+                ++through;
+        }
+    }
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(through, 20);
+}
+
 TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
     eng::World world;
     toy::ToyScene scene = toy::BuildToyScene(world);
