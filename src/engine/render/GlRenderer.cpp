@@ -310,6 +310,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
 
 GlRenderer::~GlRenderer() {
     State& s = *s_;
+    // Let the driver finish drawing with what is about to be deleted.
+    glFinish();
     for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.id);
     for (auto& [id, m] : s.meshes) {
         glDeleteVertexArrays(1, &m.vao);

@@ -161,11 +161,16 @@ TEST_F(GlRendererTest, ManyIdenticalBlocksDrawInOneCall) {
 }
 
 TEST_F(GlRendererTest, SmallerScenePictureUnderSharpCanvasWithSkyBehindAndDissolvingMeshes) {
-    std::string error;
-    eng::GlRendererOptions options;
-    options.sceneScale = 0.5f;
-    auto half = eng::GlRenderer::Create(error, options);
-    ASSERT_TRUE(half) << error;
+    // Kept for the whole program like the shared one: the driver does not give back all it holds for
+    // a program that has drawn when the program is deleted before the context is.
+    static eng::GlRenderer* half = nullptr;
+    if (!half) {
+        std::string error;
+        eng::GlRendererOptions options;
+        options.sceneScale = 0.5f;
+        half = eng::GlRenderer::Create(error, options).release();
+        ASSERT_TRUE(half) << error;
+    }
     eng::World world;
     auto& camObject = world.CreateObject("cam");
     camObject.GetTransform().SetLocalPosition({0, 0, -5});
