@@ -197,6 +197,7 @@ struct GlRenderer::State {
     GLuint instanceVbo = 0, quadVao = 0, quadVbo = 0, canvasVao = 0, canvasVbo = 0, canvasIbo = 0,
            emptyVao = 0;
     Target scene, frame, shadowMap;
+    Target smoothed;  // the smoothed 3D picture at its own size, when that is smaller than the frame
     bool shadowMapReady = false;
     long long frameNumber = 0;
     bool drewFrame = false;
@@ -318,7 +319,7 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    for (Target* t : {&s.scene, &s.frame, &s.shadowMap}) {
+    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed}) {
         glDeleteFramebuffers(1, &t->fbo);
         glDeleteTextures(1, &t->color);
         glDeleteTextures(1, &t->depth);
@@ -662,12 +663,16 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
+        // Smoothing runs at the 3D picture's own size (it costs per pixel written); a smaller picture
+        // is then stretched over the frame.
+        const bool stretch = size != sceneSize;
+        const Target* picture = &s.scene;
         if (s.options.antialias) {
-            glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
-            glViewport(0, 0, size.x, size.y);
+            if (stretch) EnsureTarget(s.smoothed, sceneSize, false);
+            glBindFramebuffer(GL_FRAMEBUFFER, stretch ? s.smoothed.fbo : s.frame.fbo);
+            glViewport(0, 0, sceneSize.x, sceneSize.y);
             glUseProgram(s.fxaa.id);
             glUniform2f(s.fxaa.U("uTexel"), 1.f / float(sceneSize.x), 1.f / float(sceneSize.y));
-            glUniform1i(s.fxaa.U("uUpscale"), size == sceneSize ? 0 : 1);
             glActiveTexture(GL_TEXTURE0 + kNearestUnit);
             glBindTexture(GL_TEXTURE_2D, s.scene.color);
             glBindSampler(kNearestUnit, s.nearestSampler);
@@ -676,11 +681,13 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBindVertexArray(s.emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats_.drawCalls;
-        } else {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, s.scene.fbo);
+            picture = &s.smoothed;
+        }
+        if (!s.options.antialias || stretch) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.frame.fbo);
             glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                              size == sceneSize ? GL_NEAREST : GL_LINEAR);
+                              stretch ? GL_LINEAR : GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
         s.stage = State::Stage::Frame;

@@ -287,15 +287,14 @@ void main() {
 }
 )";
 
-// FXAA, also used to bring a 3D picture drawn at a lower resolution up to the frame's. The five
-// luma samples are whole texels, read without filtering; only pixels on an edge pay for the filtered
-// samples along it.
+// FXAA over the 3D picture, one pixel for one texel. The five luma samples are whole texels, read
+// without filtering; the filtered samples along an edge are paid by every pixel, as the rasteriser
+// runs both sides of the branch.
 inline constexpr const char* kFxaaFragment = R"(#version 330 core
 in vec2 vNdc;
 uniform sampler2D uTexture;
 uniform sampler2D uNearest;  // the same picture without filtering
 uniform vec2 uTexel;     // one texel of the source in uv
-uniform int uUpscale;    // 1: the source is smaller than the target
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
@@ -304,7 +303,7 @@ void main() {
     vec3 ne = textureOffset(uNearest, uv, ivec2(1, -1)).rgb;
     vec3 sw = textureOffset(uNearest, uv, ivec2(-1, 1)).rgb;
     vec3 se = textureOffset(uNearest, uv, ivec2(1, 1)).rgb;
-    vec3 m = uUpscale == 1 ? texture(uTexture, uv).rgb : texture(uNearest, uv).rgb;
+    vec3 m = texture(uNearest, uv).rgb;
     float lNw = luma(nw), lNe = luma(ne), lSw = luma(sw), lSe = luma(se), lM = luma(m);
     float lMin = min(lM, min(min(lNw, lNe), min(lSw, lSe)));
     float lMax = max(lM, max(max(lNw, lNe), max(lSw, lSe)));
