@@ -57,6 +57,19 @@ else
     add "start to first picture (jiffy-drive)" "0.5 s" "not measured (no jiffy-drive)" "-"
 fi
 
+# The first screen of the game as the host draws it, through scripted play on a simulated clock.
+if [ -x "$bin/jiffy-drive" ] &&
+    line=$(printf 'wait 0.5\ntiming\nwait 5\ntiming\n' | "$bin/jiffy-drive" --render - 2>/dev/null | tail -n 1) &&
+    [[ $line == *draw_ms* ]]; then
+    draw=${line#*\"draw_ms\"}
+    p99=$(sed -n 's/.*"p99":\([0-9.]*\).*/\1/p' <<<"$draw")
+    mean=$(sed -n 's/.*"mean":\([0-9.]*\).*/\1/p' <<<"$draw")
+    add "whole frame: title screen (jiffy-drive --render)" "16.7 ms p99" "$p99 ms p99 ($mean ms mean)" \
+        "$(verdict "$p99" 16.7)"
+else
+    add "whole frame: title screen (jiffy-drive --render)" "16.7 ms p99" "not measured (jiffy-drive failed)" "-"
+fi
+
 add "logic and physics, busiest stage" "1 ms mean, 4 ms p99" "not measured yet" "-"
 for kind in walkers board blocks course amounts units burst; do
     add "whole frame: busiest $kind stage" "16.7 ms p99" "not measured yet" "-"
