@@ -488,8 +488,16 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     s.queue.Gather(world, *this);
     mark("gather");
     // The 3D picture may be drawn smaller and brought up to the frame by the smoothing pass; canvases
-    // are always drawn at the frame's own size, so text stays sharp.
-    const float sceneScale = std::clamp(s.options.sceneScale, 0.25f, 1.f);
+    // are always drawn at the frame's own size, so text stays sharp. When a camera draws over the
+    // canvas of an earlier one, the frame so far goes back into the 3D target: then the whole frame is
+    // drawn at full size, so that the canvas is not blurred on the way.
+    bool canvasUnderCamera = false;
+    const auto& cameras = s.queue.Cameras();
+    for (auto* c : Canvases()) {
+        auto it = std::find(cameras.begin(), cameras.end(), c->TargetCamera());
+        canvasUnderCamera |= it != cameras.end() && it + 1 != cameras.end();
+    }
+    const float sceneScale = canvasUnderCamera ? 1.f : std::clamp(s.options.sceneScale, 0.25f, 1.f);
     const glm::ivec2 sceneSize =
         glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale)), glm::ivec2(1));
     const glm::vec2 toScenePixels = glm::vec2(sceneSize) / glm::vec2(size);

@@ -35,6 +35,20 @@ protected:
         return std::string(JIFFY_TEST_OUTPUT) + "/" + name;
     }
     static int Brightness(glm::u8vec4 c) { return c.r + c.g + c.b; }
+    // A renderer that draws the 3D picture at half the frame's size. Kept for the whole program like
+    // the shared one: the driver does not give back all it holds for a program that has drawn when the
+    // program is deleted before the context is.
+    static eng::GlRenderer* HalfScale() {
+        static eng::GlRenderer* half = nullptr;
+        if (!half) {
+            std::string error;
+            eng::GlRendererOptions options;
+            options.sceneScale = 0.5f;
+            half = eng::GlRenderer::Create(error, options).release();
+            EXPECT_TRUE(half) << error;
+        }
+        return half;
+    }
 
     static inline eng::Window* window = nullptr;
     static inline eng::GlRenderer* renderer = nullptr;
@@ -161,16 +175,8 @@ TEST_F(GlRendererTest, ManyIdenticalBlocksDrawInOneCall) {
 }
 
 TEST_F(GlRendererTest, SmallerScenePictureUnderSharpCanvasWithSkyBehindAndDissolvingMeshes) {
-    // Kept for the whole program like the shared one: the driver does not give back all it holds for
-    // a program that has drawn when the program is deleted before the context is.
-    static eng::GlRenderer* half = nullptr;
-    if (!half) {
-        std::string error;
-        eng::GlRendererOptions options;
-        options.sceneScale = 0.5f;
-        half = eng::GlRenderer::Create(error, options).release();
-        ASSERT_TRUE(half) << error;
-    }
+    eng::GlRenderer* half = HalfScale();
+    ASSERT_TRUE(half);
     eng::World world;
     auto& camObject = world.CreateObject("cam");
     camObject.GetTransform().SetLocalPosition({0, 0, -5});
@@ -214,6 +220,34 @@ TEST_F(GlRendererTest, SmallerScenePictureUnderSharpCanvasWithSkyBehindAndDissol
     }
     EXPECT_GT(blue, 20);
     EXPECT_GT(through, 20);
+}
+
+TEST_F(GlRendererTest, CanvasOfAnEarlierCameraStaysSharpUnderALaterOne) {
+    eng::GlRenderer* half = HalfScale();
+    ASSERT_TRUE(half);
+    eng::World world;
+    auto& first = world.CreateObject("first").AddComponent<eng::Camera>();
+    first.clear = eng::ClearMode::Color;
+    first.background = {0, 0, 0.5f, 1};
+    auto& second = world.CreateObject("second").AddComponent<eng::Camera>();
+    second.depth = 1;
+    second.clear = eng::ClearMode::DepthOnly;
+    QuadCanvas canvas;
+    canvas.camera = &first;
+    canvas.rect = {11, 7, 13, 9};
+    canvas.color = {255, 0, 0, 255};
+    // The frame goes back into the 3D target for the second camera: drawn at full size then, so a
+    // renderer that would draw its 3D picture at half size gives the same frame as one at full size.
+    eng::Image frames[2];
+    eng::GlRenderer* renderers[2] = {half, renderer};
+    for (int i = 0; i < 2; ++i) {
+        renderers[i]->AddCanvasSource(&canvas);
+        renderers[i]->Render(world, {64, 48});
+        renderers[i]->RemoveCanvasSource(&canvas);
+        ASSERT_TRUE(renderers[i]->ReadFrame(frames[i]));
+    }
+    EXPECT_EQ(frames[0].At(17, 47 - 11), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
 }
 
 TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
