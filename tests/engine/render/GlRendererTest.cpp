@@ -194,7 +194,7 @@ TEST_F(GlRendererTest, SmallerScenePictureUnderSharpCanvasWithSkyBehindAndDissol
     half->AddCanvasSource(&canvas);
     const glm::ivec2 size{160, 90};
     half->Render(world, size);
-    eng::Image frame;
+    eng::Picture frame;
     ASSERT_TRUE(half->ReadFrame(frame));
     half->RemoveCanvasSource(&canvas);
     ASSERT_EQ(glm::ivec2(frame.width, frame.height), size);
@@ -238,7 +238,7 @@ TEST_F(GlRendererTest, CanvasOfAnEarlierCameraStaysSharpUnderALaterOne) {
     canvas.color = {255, 0, 0, 255};
     // The frame goes back into the 3D target for the second camera: drawn at full size then, so a
     // renderer that would draw its 3D picture at half size gives the same frame as one at full size.
-    eng::Image frames[2];
+    eng::Picture frames[2];
     eng::GlRenderer* renderers[2] = {half, renderer};
     for (int i = 0; i < 2; ++i) {
         renderers[i]->AddCanvasSource(&canvas);

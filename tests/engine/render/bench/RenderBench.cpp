@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
         if (f >= kWarmUp) ms.push_back(Ms(t0, t1));
     }
     if (!shot.empty()) {
-        eng::Image image;
+        eng::Picture image;
         if (!renderer->ReadFrame(image) || !image.SavePng(shot, error))
             return std::fprintf(stderr, "cannot save %s: %s\n", shot.c_str(), error.c_str()), 1;
     }
