@@ -295,7 +295,7 @@ TEST_F(OverlayGame, EachPageOverTheTitle) {
     std::filesystem::create_directories(JIFFY_TEST_OUTPUT);
     for (int p = 0; p < DebugOverlay::kPageCount; ++p) {
         overlay->page = p;
-        for (int i = 0; i < 3; ++i) game->Frame();
+        for (int i = 0; i < 3; ++i) game->Frame(true);  // drawn, as a person's frames are
         for (eng::Text* text : {overlay->firstText.Get(), overlay->secondText.Get(),
                                 overlay->fpsDisplay->GetComponentInChildren<eng::Text>(),
                                 overlay->timingDisplay->GetComponentInChildren<eng::Text>()}) {
