@@ -150,6 +150,7 @@ glm::ivec2 Host::FrameSize() const {
 }
 
 void Host::Frame(float dt, bool draw) {
+    const auto begin = std::chrono::steady_clock::now();
     input_->BeginFrame();
     if (pump_) {
         PumpResult r = pump_->Pump();
@@ -171,12 +172,16 @@ void Host::Frame(float dt, bool draw) {
     injected_.clear();
     assets_->Pump();
     drawnThisFrame_ = false;
-    lastDrawMs_ = 0;
     canvas_->SetScreenSize(FrameSize());
-    world_->RunFrame(dt, [this, draw] {
+    // The previous frame's figures stay readable until this frame's drawing replaces them.
+    std::chrono::steady_clock::duration drawStep{};  // drawing and showing, kept out of the logic time
+    world_->RunFrame(dt, [this, draw, &drawStep] {
         SyncCanvases();
-        if (!draw || !canDraw_) return;
-        auto start = std::chrono::steady_clock::now();
+        if (!draw || !canDraw_) {
+            lastDrawMs_ = 0;
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
         renderer_->Render(*world_, FrameSize());
         lastDrawMs_ =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -185,7 +190,11 @@ void Host::Frame(float dt, bool draw) {
             renderer_->Present(window_->DrawableSize());
             window_->SwapBuffers();
         }
+        drawStep = std::chrono::steady_clock::now() - start;
     });
+    lastLogicMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin - drawStep)
+            .count();
 }
 
 void Host::RunRealtime() {

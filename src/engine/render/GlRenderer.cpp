@@ -1000,6 +1000,10 @@ void GlRenderer::Present(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+RendererSettings GlRenderer::Settings() const {
+    return {"OpenGL 3.3 core", s_->options.shadowMapSize, s_->options.antialias};
+}
+
 bool GlRenderer::ReadFrame(Picture& out) {
     State& s = *s_;
     if (!s.drewFrame) return false;

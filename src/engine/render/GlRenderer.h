@@ -40,6 +40,7 @@ public:
     void Render(World& world, glm::ivec2 size) override;
     void Present(glm::ivec2 windowSize) override;
     bool ReadFrame(Picture& out) override;
+    RendererSettings Settings() const override;
 
 private:
     struct State;
