@@ -1,3 +1,101 @@
-int main() {
+// Remakes the block world's stages, their summary table and their recorded solutions, the same every time:
+// make-block-stages [--root DIR] [--seed N]
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "StageBook.h"
+
+using namespace jiffy::blocklevels;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStageCount = 50;
+
+bool Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// One slot per dealt stage, from four blocks to twenty; the rooms grow with them, and the push rules, the
+// hazard, the gate and the benches come round in turn so that every stretch of the world mixes them.
+std::vector<Slot> Slots(int count) {
+    std::vector<Slot> slots;
+    for (int i = 0; i < count; ++i) {
+        const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+        Slot s;
+        RoomPlan& p = s.plan;
+        p.blocks = 4 + static_cast<int>(t * 16.0 + 0.5);
+        p.cols = std::min(12, 7 + static_cast<int>(t * 5.0 + 0.5));
+        p.rows = std::min(11, 6 + static_cast<int>(t * 5.0 + 0.5));
+        p.exits = 3 + i % 3 + static_cast<int>(t * 4.0);
+        p.posts = 1 + i % 2 + static_cast<int>(t * 3.0);
+        p.benches = i % 3 == 1 ? 1 + static_cast<int>(t * 2.0) : 0;
+        p.hazard = i % 3 == 2;
+        p.gate = i % 4 == 1;
+        p.rule = i % 5 == 3 ? PushRule::ForwardOnly : i % 7 == 5 ? PushRule::BackwardOnly : PushRule::Both;
+        p.stripedPercent = 25;
+        p.dottedPercent = 25;
+        s.tries = 200;
+        slots.push_back(s);
+    }
+    return slots;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Remakes the block world's stages"};
+    std::string root = ".";
+    uint64_t seed = 20260301;
+    app.add_option("--root", root, "the repository's top folder");
+    app.add_option("--seed", seed, "the seed of the dealt rooms");
+    CLI11_PARSE(app, argc, argv);
+    const fs::path top(root);
+    std::ifstream in(top / "tools/levels/blocks/lessons.json");
+    const auto lessonsJson = nlohmann::json::parse(in, nullptr, false);
+    std::vector<Candidate> lessons;
+    std::string error;
+    if (lessonsJson.is_discarded() || !ReadLessons(lessonsJson, lessons, error)) {
+        std::cerr << "lessons.json: " << (error.empty() ? "not JSON" : error) << "\n";
+        return 1;
+    }
+    const auto chosen = StageChooser::Choose(
+        lessons, Slots(kStageCount - static_cast<int>(lessons.size())), seed, error,
+        [](size_t slot, const Candidate& c) {
+            std::cerr << fmt::format("slot {:2}: {} blocks, {} pushes, {} positions\n", slot + 1,
+                                     c.room.blocks.size(), c.analysis.shortest, c.analysis.positions);
+        });
+    if (chosen.empty()) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    const fs::path stageDir = top / "content/stages/blocks";
+    const fs::path solutionDir = top / "tests/solutions/blocks";
+    std::vector<StageRecord> stages;
+    std::vector<std::string> names;
+    for (const Candidate& c : lessons) names.push_back(c.name);
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        StageRecord s = MakeStage(static_cast<int>(i + 1), chosen[i], names);
+        names.push_back(s.name);
+        const std::string file = fmt::format("{:03}", s.id);
+        if (!Write(stageDir / (file + ".json"), StageFileText(s)) ||
+            !Write(solutionDir / (file + ".txt"),
+                   fmt::format("# {} {}: {} pushes\n", s.id, s.name, s.pushes) + chosen[i].play.script)) {
+            std::cerr << "cannot write stage " << s.id << "\n";
+            return 1;
+        }
+        stages.push_back(s);
+        std::cout << fmt::format("{:3} {:24} blocks {:2} pushes {:3} positions {:8} difficulty {:6.1f}\n",
+                                 s.id, s.name, s.room.blocks.size(), s.pushes, s.positions, s.difficulty);
+    }
+    if (!Write(stageDir / "SUMMARY.md", SummaryTable(stages))) return 1;
     return 0;
 }
