@@ -24,7 +24,7 @@ bool Write(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// One slot per dealt stage, from four blocks to twenty; the rooms grow with them, and the push rules, the
+// One slot per dealt stage, from four blocks to nineteen; the rooms grow with them, and the push rules, the
 // hazard, the gate and the benches come round in turn so that every stretch of the world mixes them.
 std::vector<Slot> Slots(int count) {
     std::vector<Slot> slots;
@@ -32,10 +32,10 @@ std::vector<Slot> Slots(int count) {
         const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
         Slot s;
         RoomPlan& p = s.plan;
-        p.blocks = 4 + static_cast<int>(t * 16.0 + 0.5);
-        p.cols = std::min(12, 7 + static_cast<int>(t * 5.0 + 0.5));
-        p.rows = std::min(11, 6 + static_cast<int>(t * 5.0 + 0.5));
-        p.exits = 3 + i % 3 + static_cast<int>(t * 4.0);
+        p.blocks = 4 + static_cast<int>(t * 15.0 + 0.5);
+        p.cols = 7 + static_cast<int>(t * 3.0 + 0.5);
+        p.rows = 6 + static_cast<int>(t * 3.0 + 0.5);
+        p.exits = 3 + i % 3 + static_cast<int>(t * 3.0);
         p.posts = 1 + i % 2 + static_cast<int>(t * 3.0);
         p.benches = i % 3 == 1 ? 1 + static_cast<int>(t * 2.0) : 0;
         p.hazard = i % 3 == 2;
@@ -43,7 +43,8 @@ std::vector<Slot> Slots(int count) {
         p.rule = i % 5 == 3 ? PushRule::ForwardOnly : i % 7 == 5 ? PushRule::BackwardOnly : PushRule::Both;
         p.stripedPercent = 25;
         p.dottedPercent = 25;
-        s.tries = 200;
+        s.tries = 80;
+        s.keep = 3;
         slots.push_back(s);
     }
     return slots;

@@ -97,29 +97,34 @@ std::vector<Candidate> StageChooser::Choose(const std::vector<Candidate>& lesson
     std::vector<Candidate> dealt;
     SeededRandom random(seed);
     for (size_t i = 0; i < slots.size(); ++i) {
-        const Slot& slot = slots[i];
+        Slot slot = slots[i];
         Candidate best;
         bool found = false;
         std::map<std::string, int> reasons;
-        int sound = 0;
-        for (int t = 0; t < slot.tries; ++t) {
-            const Room room = RoomGenerator::Deal(slot.plan, random);
-            if (static_cast<int>(room.blocks.size()) != slot.plan.blocks) continue;
-            if (slot.plan.hazard && !room.hazard) continue;
-            if (slot.plan.gate && !room.HasGate()) continue;
-            Candidate c;
-            const std::string why = Judge(room, c, kDealCap);
-            if (!why.empty()) {
-                ++reasons[why];
-                continue;
+        for (int round = 0; round < 4; ++round) {
+            int sound = 0;
+            for (int t = 0; t < slot.tries; ++t) {
+                const Room room = RoomGenerator::Deal(slot.plan, random);
+                if (static_cast<int>(room.blocks.size()) != slot.plan.blocks) continue;
+                if (slot.plan.hazard && !room.hazard) continue;
+                if (slot.plan.gate && !room.HasGate()) continue;
+                Candidate c;
+                const std::string why = Judge(room, c, kDealCap);
+                if (!why.empty()) {
+                    ++reasons[why];
+                    continue;
+                }
+                if (shapes.count(Shape(room))) {
+                    ++reasons["the same as another"];
+                    continue;
+                }
+                if (!found || c.difficulty > best.difficulty) best = c;
+                found = true;
+                if (++sound >= slot.keep) break;
             }
-            if (shapes.count(Shape(room))) {
-                ++reasons["the same as another"];
-                continue;
-            }
-            if (!found || c.difficulty > best.difficulty) best = c;
-            found = true;
-            if (++sound >= slot.keep) break;
+            if (found) break;
+            // A crowded room that keeps jamming: deal it again with one block fewer.
+            slot.plan.blocks -= 1;
         }
         if (!found) {
             error = "no sound room for slot " + std::to_string(i + 1) + ":";

@@ -36,7 +36,7 @@ public:
     // the order of the blocks and their identities.
     static std::string Shape(const Room& room);
     // Solves and paces a room; empty when it is kept, else why not.
-    static constexpr int kDealCap = 300'000;  // dealt rooms with more positions are passed over
+    static constexpr int kDealCap = 120'000;  // dealt rooms with more positions are passed over
     static std::string Judge(const Room& room, Candidate& out, int positionCap = BlockSolver::kDefaultCap);
     // Teaching stages first, as given; then one room per slot, the slots sorted by measured difficulty.
     static std::vector<Candidate> Choose(const std::vector<Candidate>& lessons,
