@@ -34,7 +34,8 @@ const std::vector<Loaded>& Stages() {
             std::ifstream in(kRoot / fmt::format("content/stages/blocks/{:03}.json", id));
             const auto j = nlohmann::json::parse(in, nullptr, false);
             std::string error;
-            EXPECT_TRUE(!j.is_discarded() && ReadStage(j, l.record, error)) << "stage " << id << ": " << error;
+            EXPECT_TRUE(!j.is_discarded() && ReadStage(j, l.record, error))
+                << "stage " << id << ": " << error;
             EXPECT_EQ(StageChooser::Judge(l.record.room, l.solved), "") << "stage " << id;
             out.push_back(std::move(l));
         }

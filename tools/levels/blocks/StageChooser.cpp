@@ -101,7 +101,7 @@ std::vector<Candidate> StageChooser::Choose(const std::vector<Candidate>& lesson
         Candidate best;
         bool found = false;
         std::map<std::string, int> reasons;
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 8; ++round) {
             int sound = 0;
             for (int t = 0; t < slot.tries; ++t) {
                 const Room room = RoomGenerator::Deal(slot.plan, random);
