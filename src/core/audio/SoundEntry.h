@@ -14,6 +14,7 @@ struct SoundEntry {
     bool loop = false;
     float loopStart = 0;   // seconds; the part before it plays once, as an intro
     float loopLength = 0;  // seconds; 0 loops the whole clip
+    std::string about;     // what the sound is for, as the content describes it
 };
 
 }  // namespace jiffy

@@ -5,7 +5,9 @@
 //                   "loopStart": 0, "loopLength": 0 } ] }
 //
 // Only "name" and "clip" are required. A duplicate name is an error; the first entry stays.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,9 +29,11 @@ public:
     explicit SoundLibrary(std::vector<SoundEntry> entries);
 
     // Null with `error` naming the file and the place when the table does not fit; duplicate names are
-    // logged and skipped.
+    // logged and skipped. A table may list further tables to read after its own sounds:
+    // {"sounds": [...], "include": ["audio/sfx/sounds"]}; `read` gives their text by key.
+    using TableReader = std::function<std::optional<std::string>(const std::string& key, std::string& error)>;
     static std::shared_ptr<const SoundLibrary> Parse(std::string_view text, const std::string& file,
-                                                     std::string& error);
+                                                     std::string& error, const TableReader& read = {});
     // Makes the store able to load libraries (`store.LoadAsync<SoundLibrary>(kContentKey)`).
     static void RegisterLoader(eng::AssetStore& store);
 

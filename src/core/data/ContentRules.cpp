@@ -80,8 +80,23 @@ void TextKeysExist(const ContentView& v, ContentFaults& out) {
         TextKey(v, out, fmt::format("unlock condition {} name", c.id), c.nameKey);
         TextKey(v, out, fmt::format("unlock condition {} description", c.id), c.descriptionKey);
     }
+}
+
+// Every stage, in the definitions and in the stage files, is named under the one key scheme, and the
+// key has a text (which the texts rule holds to all four languages).
+void StageNames(const ContentView& v, ContentFaults& out) {
+    const auto check = [&](const std::string& at, StageKind kind, int32_t stage, const std::string& key) {
+        const std::string expected = StageDefinitionTable::NameKey(kind, stage);
+        if (key != expected) out.Add(fmt::format("{}: text key \"{}\" should be \"{}\"", at, key, expected));
+        TextKey(v, out, at, key);
+    };
     for (const StageDefinition& d : v.db.stageDefinitions.items) {
-        TextKey(v, out, fmt::format("stage definition {} name", d.id), d.nameKey);
+        check(fmt::format("stage definition {} name", d.id), StageKindOf(d.id / 10000), d.id % 10000,
+              d.nameKey);
+    }
+    for (const StageFileView& f : v.stageFiles) {
+        check(fmt::format("{} stage file {:03} name", StageKindName(f.kind), f.stage), f.kind, f.stage,
+              f.nameKey);
     }
 }
 
@@ -289,6 +304,96 @@ void DailyDraw(const ContentView& v, ContentFaults& out) {
     }
 }
 
+// One list of card parts, with what the rules need to know of it.
+struct CardPartList {
+    const char* name;  // as faults name it
+    const std::vector<CardPart>& parts;
+    int32_t idLimit;
+    std::string (*keyOf)(int32_t id);  // null for icons, whose key is a picture
+};
+
+std::vector<CardPartList> CardPartLists(const GameDatabase& db) {
+    const CardPartTable& t = db.cardParts;
+    return {{"icon", t.icons, kIconIdLimit, nullptr},
+            {"first word", t.firstWords, kTitleWordIdLimit, &CardPartTable::FirstWordKey},
+            {"second word", t.secondWords, kTitleWordIdLimit, &CardPartTable::SecondWordKey}};
+}
+
+// The sprite of the interface sprite list's entry with the name, or null; read without the sprite
+// table, which logs every miss.
+const std::string* CardSprite(const GameDatabase& db, const std::string& name) {
+    for (const SpriteEntry& e : db.uiConfig.spriteListC) {
+        if (e.name == name) return &e.sprite;
+    }
+    return nullptr;
+}
+
+// Ids unique, from 1 and inside the save's bits; id 1 owned at the start; every key resolves: a word
+// to its text under the key the views make from the id, an icon to the interface sprite of its name.
+void CardParts(const ContentView& v, ContentFaults& out) {
+    for (const CardPartList& list : CardPartLists(v.db)) {
+        std::set<int32_t> seen;
+        for (const CardPart& p : list.parts) {
+            const std::string at = fmt::format("{} {}", list.name, p.id);
+            if (!InRange(p.id, 1, list.idLimit))
+                out.Add(fmt::format("{}: id outside 1 to {}", at, list.idLimit));
+            if (!seen.insert(p.id).second) out.Add(at + ": id is used twice");
+            if (list.keyOf) {
+                if (p.key != list.keyOf(p.id))
+                    out.Add(fmt::format("{}: text key \"{}\" should be \"{}\"", at, p.key, list.keyOf(p.id)));
+                TextKey(v, out, at, p.key);
+            } else {
+                const std::string name = CardPartTable::IconSpriteName(p.id);
+                const std::string* sprite = CardSprite(v.db, name);
+                if (!sprite) {
+                    out.Add(fmt::format("{}: no interface sprite \"{}\"", at, name));
+                } else if (*sprite != p.key) {
+                    out.Add(fmt::format("{}: interface sprite \"{}\" shows \"{}\", not \"{}\"", at, name,
+                                        *sprite, p.key));
+                }
+            }
+        }
+        const CardPart* first = CardPartTable::Find(list.parts, kDefaultCardPartId);
+        if (!first || first->owned != CardPartSource::Start)
+            out.Add(
+                fmt::format("{} {}: the default must be owned at the start", list.name, kDefaultCardPartId));
+    }
+}
+
+// What the draw and the unlock conditions grant is a part marked for that way of owning it, so no
+// part is both a reward and a prize, and no part is two prizes.
+void CardPartOwnership(const ContentView& v, ContentFaults& out) {
+    const GameDatabase& db = v.db;
+    const std::vector<CardPartList> lists = CardPartLists(db);
+    auto check = [&](const std::string& at, size_t list, int32_t id, CardPartSource wanted, const char* as) {
+        const CardPart* part = CardPartTable::Find(lists[list].parts, id);
+        if (!part) {
+            out.Add(fmt::format("{}: {} {} does not exist", at, lists[list].name, id));
+        } else if (part->owned != wanted) {
+            out.Add(fmt::format("{}: {} {} is not marked as {}", at, lists[list].name, id, as));
+        }
+    };
+    std::set<std::pair<int32_t, int32_t>> drawn;
+    for (const DailyDrawPrize& p : db.drawPrizes.items) {
+        const std::string at = fmt::format("draw prize {}", p.id);
+        if (p.id < 1) out.Add(at + ": id must be 1 or more");
+        if (!InRange(p.kind, 1, 3) || p.itemId < 1) continue;  // the draw rule names these
+        if (!drawn.insert({p.kind, p.itemId}).second)
+            out.Add(fmt::format("{}: kind {} item {} is already a prize", at, p.kind, p.itemId));
+        check(at, static_cast<size_t>(p.kind - 1), p.itemId, CardPartSource::Prize, "a prize");
+    }
+    for (const UnlockCondition& c : db.unlockConditions.items) {
+        const auto reward = static_cast<UnlockRewardKind>(c.rewardKind);
+        if (reward != UnlockRewardKind::Icon && reward != UnlockRewardKind::FirstTitleWord &&
+            reward != UnlockRewardKind::SecondTitleWord) {
+            continue;
+        }
+        const size_t list = static_cast<size_t>(c.rewardKind - static_cast<int32_t>(UnlockRewardKind::Icon));
+        check(fmt::format("unlock condition {}", c.id), list, c.rewardValue, CardPartSource::Reward,
+              "a reward");
+    }
+}
+
 void Tuning(const ContentView& v, ContentFaults& out) {
     const TuningConfigAsset& t = v.db.courseTuning;
     if (!InRange(t.chanceA, 0, 100) || !InRange(t.chanceB, 0, 100))
@@ -312,6 +417,7 @@ const std::vector<ContentRule>& ContentRules() {
         {"unique ids", UniqueIds},
         {"text keys", TextKeysExist},
         {"texts", TextsComplete},
+        {"stage names", StageNames},
         {"stages", StagesComplete},
         {"level records", StageRecordValues},
         {"board layouts", BoardLayouts},
@@ -320,6 +426,8 @@ const std::vector<ContentRule>& ContentRules() {
         {"unlock conditions", UnlockConditions},
         {"items", Items},
         {"daily draw", DailyDraw},
+        {"card parts", CardParts},
+        {"card part ownership", CardPartOwnership},
         {"tuning", Tuning},
     };
     return rules;

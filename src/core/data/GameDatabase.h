@@ -1,9 +1,10 @@
 #pragma once
 // Every table of game data, loaded once at start-up and read for the whole run: stage counts and
 // definitions, run plans and pools, the daily draw, items, unlock conditions, achievement links, the
-// interface configuration and, per stage kind, its settings and level records.
+// interface configuration, the player card's parts and, per stage kind, its settings and level records.
 #include <cstdint>
 
+#include "core/data/CardPartTable.h"
 #include "core/data/DailyDrawPrizeTable.h"
 #include "core/data/DrawPlanTable.h"
 #include "core/data/EntryTableAssetA.h"
@@ -27,6 +28,7 @@ public:
     DrawPoolTable drawPools;
     DailyDrawSettings drawCosts;
     DailyDrawPrizeTable drawPrizes;
+    CardPartTable cardParts;
     ItemDatabase items;
     UnlockConditionTable unlockConditions;
     StageDefinitionTable stageDefinitions;

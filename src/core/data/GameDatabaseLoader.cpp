@@ -31,6 +31,7 @@ bool LoadGameDatabase(const ContentReader& read, GameDatabase& db, ContentErrors
     ok &= LoadContentTable(read, F::kRunPools, db.drawPools, errors);
     ok &= LoadContentRecord(read, F::kDrawSettings, db.drawCosts, errors);
     ok &= LoadContentTable(read, F::kDrawPrizes, db.drawPrizes, errors);
+    ok &= LoadContentRecord(read, F::kCardParts, db.cardParts, errors);
     ok &= LoadContentTable(read, F::kItems, db.items, errors);
     ok &= LoadContentTable(read, F::kUnlockConditions, db.unlockConditions, errors);
     ok &= LoadContentTable(read, F::kAchievementLinks, db.achievementLinks, errors);

@@ -16,6 +16,7 @@ inline constexpr const char* kRunPlans = "tables/run_plans.json";
 inline constexpr const char* kRunPools = "tables/run_pools.json";
 inline constexpr const char* kDrawSettings = "tables/draw_settings.json";
 inline constexpr const char* kDrawPrizes = "tables/draw_prizes.json";
+inline constexpr const char* kCardParts = "tables/card_parts.json";
 inline constexpr const char* kItems = "tables/items.json";
 inline constexpr const char* kUnlockConditions = "tables/unlock_conditions.json";
 inline constexpr const char* kStageDefinitions = "tables/stage_definitions.json";

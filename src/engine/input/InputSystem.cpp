@@ -110,6 +110,11 @@ bool InputSystem::MouseReleased(int button) const {
 }
 
 void InputSystem::Handle(const InputEvent& e) {
+    HandleDevice(e);
+    if (eventListener_) eventListener_(e);
+}
+
+void InputSystem::HandleDevice(const InputEvent& e) {
     switch (e.kind) {
         case InputEventKind::KeyDown:
             if (e.key.empty()) return;

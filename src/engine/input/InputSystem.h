@@ -124,6 +124,9 @@ public:
     // --- device changes: this frame's list, and listeners told as each change arrives
     const std::vector<DeviceChange>& DeviceChanges() const { return changes_; }
     int AddDeviceListener(DeviceListener listener);
+    // Told of every event as it is handled (the interface's pointer dispatch listens here).
+    using EventListener = std::function<void(const InputEvent&)>;
+    void SetEventListener(EventListener listener) { eventListener_ = std::move(listener); }
     void RemoveDeviceListener(int id);
 
 private:
@@ -133,6 +136,7 @@ private:
     };
     static constexpr int kMouseButtons = 5;
 
+    void HandleDevice(const InputEvent& event);
     Key* FindKey(std::string_view name);
     const Key* FindKey(std::string_view name) const;
     PadState* FindPadMutable(int id);
@@ -154,6 +158,7 @@ private:
     std::vector<DeviceChange> changes_;
     std::vector<std::pair<int, DeviceListener>> listeners_;
     int nextListener_ = 1;
+    EventListener eventListener_;
 };
 
 }  // namespace eng

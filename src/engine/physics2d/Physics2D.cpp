@@ -9,6 +9,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/ContactDelivery.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -27,11 +28,6 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kShapeTolerance = 1e-4f;
 constexpr float kMinExtent = 0.005f;
-
-std::vector<std::pair<const World*, Physics2D*>>& Registry() {
-    static std::vector<std::pair<const World*, Physics2D*>> registry;
-    return registry;
-}
 
 // Where a body stands in the plane: its position and its turn about z.
 struct Frame2D {
@@ -193,7 +189,7 @@ Physics2D::Physics2D(World& world)
       b2world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     b2world_->SetAllowSleeping(false);  // resting contacts keep reporting, moved statics wake nothing
     b2world_->SetContactFilter(filter_.get());
-    Registry().emplace_back(&world, this);
+    world.SetService<Physics2D>(this);
     world.AddSystem(this);
     // Pick up what was enabled before the system existed.
     for (const auto& scene : world.Scenes()) {
@@ -221,15 +217,12 @@ Physics2D::~Physics2D() {
         b->system_ = nullptr;
         b->body_ = nullptr;
     }
-    std::erase_if(Registry(), [this](const auto& e) { return e.second == this; });
+    world_.RemoveService(this);
     world_.RemoveSystem(this);
 }
 
 Physics2D* Physics2D::Of(const World& world) {
-    for (auto& [w, p] : Registry()) {
-        if (w == &world) return p;
-    }
-    return nullptr;
+    return world.Service<Physics2D>();
 }
 
 glm::vec2 Physics2D::Gravity() const {
@@ -668,45 +661,12 @@ void Physics2D::DeliverSide(const Event& e, bool sideA) {
     GameObject* targets[2] = {&self->Object(), nullptr};
     if (collision.selfBody && &collision.selfBody->Object() != targets[0])
         targets[1] = &collision.selfBody->Object();
-    Handle<Collider2D> otherHandle(other);
-    for (GameObject* target : targets) {
-        if (!target) continue;
-        // Listeners may add components or destroy things; work from a list of handles.
-        std::vector<Handle<Component>> listeners;
-        for (const auto& comp : target->Components()) {
-            if (dynamic_cast<ContactListener2D*>(comp.get())) listeners.emplace_back(comp.get());
-        }
-        for (auto& h : listeners) {
-            Component* comp = h.Get();
-            if (!comp || !comp->IsActiveAndEnabled() || !otherHandle) continue;
-            auto* listener = dynamic_cast<ContactListener2D*>(comp);
-            if (e.pair.trigger) {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        listener->OnTriggerEnter2D(*other);
-                        break;
-                    case Phase::Stay:
-                        listener->OnTriggerStay2D(*other);
-                        break;
-                    case Phase::Exit:
-                        listener->OnTriggerExit2D(*other);
-                        break;
-                }
-            } else {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        listener->OnCollisionEnter2D(collision);
-                        break;
-                    case Phase::Stay:
-                        listener->OnCollisionStay2D(collision);
-                        break;
-                    case Phase::Exit:
-                        listener->OnCollisionExit2D(collision);
-                        break;
-                }
-            }
-        }
-    }
+    static const ContactMessages<ContactListener2D, Collider2D, Collision2D> kMessages = {
+        {&ContactListener2D::OnCollisionEnter2D, &ContactListener2D::OnCollisionStay2D,
+         &ContactListener2D::OnCollisionExit2D},
+        {&ContactListener2D::OnTriggerEnter2D, &ContactListener2D::OnTriggerStay2D,
+         &ContactListener2D::OnTriggerExit2D}};
+    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, kMessages);
 }
 
 bool Physics2D::Accepts(const b2Fixture* f, uint32_t mask, QueryTriggers triggers) const {

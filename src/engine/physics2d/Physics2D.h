@@ -14,6 +14,7 @@
 
 #include "engine/physics2d/ContactListener2D.h"
 #include "engine/scene/CollisionMatrix.h"
+#include "engine/scene/ContactDelivery.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/WorldSystem.h"
 
@@ -104,7 +105,7 @@ private:
         bool trigger = false;
         std::vector<ContactPoint2D> points;  // normals point from b toward a
     };
-    enum class Phase { Enter, Stay, Exit };
+    using Phase = ContactPhase;
     struct Event {
         Phase phase;
         Pair pair;

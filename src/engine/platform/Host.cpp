@@ -7,6 +7,9 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/SpriteAssets.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleWorld.h"
 #include "engine/physics2d/Physics2D.h"
@@ -14,11 +17,13 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/ApplicationListener.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/text/FontTable.h"
+#include "engine/text/TextEngine.h"
 
 namespace eng {
 
@@ -32,6 +37,13 @@ Host::~Host() {
     particles_.reset();
     physics3d_.reset();
     physics2d_.reset();
+    if (canvas_)
+        canvas_->SyncDrawSources(
+            [](CanvasDrawSource*) {},
+            [renderer = renderer_.get()](CanvasDrawSource* s) { renderer->RemoveCanvasSource(s); });
+    Text::SetLayoutFunction({});
+    text_.reset();
+    canvas_.reset();
     animation_.reset();
     audio_.reset();
     world_.reset();
@@ -71,10 +83,10 @@ bool Host::Start(std::string& error) {
     }
     canDraw_ = window_ != nullptr;
     AssetStore* assets = assets_.get();
-    renderer_->SetTextureLoader([assets](const std::string& key, Image& out, std::string& err) {
+    renderer_->SetTextureLoader([assets](const std::string& key, Picture& out, std::string& err) {
         for (const char* ext : {".png", ".svg"}) {
             if (auto bytes = assets->ReadBytes(key + ext))
-                return Image::Decode(bytes->data(), bytes->size(), out, err);
+                return Picture::Decode(bytes->data(), bytes->size(), out, err);
         }
         err = "content/" + key + ".png: missing";
         return false;
@@ -85,9 +97,37 @@ bool Host::Start(std::string& error) {
         if (window_) pump_->SetWindow(window_->Id(), window_->Size());
     }
 
+    // The standard systems register themselves with the world as they are made.
+    Renderer* renderer = renderer_.get();
     audio_ = std::make_unique<AudioSystem>(
         *world_, options_.realtimeAudio ? AudioDrive::Device : AudioDrive::Clock, options_.contentRoot);
-    world_->AddSystem(audio_.get());
+    animation_ = std::make_unique<AnimationSystem>(*world_);
+    animation_->Library().SetReader([assets](const std::string& key, std::string& text, std::string& err) {
+        auto read = assets->ReadText(key + ".json", &err);
+        if (read) text = std::move(*read);
+        return read.has_value();
+    });
+    canvas_ = std::make_unique<CanvasSystem>(*world_);
+    CanvasSystem* canvas = canvas_.get();
+    input_->SetEventListener([canvas](const InputEvent& e) { canvas->HandleInput(e); });
+    RegisterSpriteAssets(
+        *assets_, [renderer](const std::string& key) { return renderer->TextureForKey(key); }, *renderer_,
+        TextureRows::TopFirst);
+    text_ = std::make_unique<TextEngine>(*renderer_);
+    std::string fontError;
+    if (!text_->Init(FontTable::Standard(), TextLanguage::English, fontError)) {
+        error = fontError;
+        return false;
+    }
+    TextEngine* text = text_.get();
+    Text::SetLayoutFunction([text](std::string_view t, const TextStyle& style, glm::vec2 box, float scale) {
+        return text->Layout(t, style, box, scale);
+    });
+    physics2d_ = std::make_unique<Physics2D>(*world_);
+    physics3d_ = std::make_unique<Physics3D>(*world_);
+    particles_ = std::make_unique<ParticleWorld>(*world_);
+    particles_->textures = [renderer](const std::string& key) { return renderer->TextureForKey(key); };
+    renderer_->AddBillboardSource(particles_.get());
 
     world_->SetService(this);
     world_->SetService(input_.get());
@@ -95,6 +135,7 @@ bool Host::Start(std::string& error) {
     world_->SetService(renderer_.get());
     world_->SetService(audio_.get());
     world_->SetService(window_.get());
+    world_->SetService(text_.get());
     return true;
 }
 
@@ -131,7 +172,9 @@ void Host::Frame(float dt, bool draw) {
     assets_->Pump();
     drawnThisFrame_ = false;
     lastDrawMs_ = 0;
+    canvas_->SetScreenSize(FrameSize());
     world_->RunFrame(dt, [this, draw] {
+        SyncCanvases();
         if (!draw || !canDraw_) return;
         auto start = std::chrono::steady_clock::now();
         renderer_->Render(*world_, FrameSize());
@@ -157,16 +200,23 @@ void Host::RunRealtime() {
     }
 }
 
+void Host::SyncCanvases() {
+    Renderer* r = renderer_.get();
+    canvas_->SyncDrawSources([r](CanvasDrawSource* s) { r->AddCanvasSource(s); },
+                             [r](CanvasDrawSource* s) { r->RemoveCanvasSource(s); });
+}
+
 bool Host::Screenshot(const std::string& path, std::string& error) {
     if (!canDraw_) {
         error = "no display to draw on";
         return false;
     }
     if (!drawnThisFrame_) {
+        SyncCanvases();
         renderer_->Render(*world_, FrameSize());
         drawnThisFrame_ = true;
     }
-    Image image;
+    Picture image;
     if (!renderer_->ReadFrame(image)) {
         error = "nothing was drawn";
         return false;

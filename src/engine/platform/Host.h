@@ -17,6 +17,8 @@ namespace eng {
 
 class AnimationSystem;
 class AssetStore;
+class CanvasSystem;
+class TextEngine;
 class ParticleWorld;
 class Physics2D;
 class Physics3D;
@@ -78,7 +80,11 @@ public:
     // Systems the host keeps for the world's lifetime (physics, animation, particles, canvas, ...).
     void AddSystem(std::unique_ptr<WorldSystem> system);
 
+    TextEngine& Text() { return *text_; }
+
 private:
+    void SyncCanvases();
+
     HostOptions options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
@@ -88,6 +94,8 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<CanvasSystem> canvas_;
+    std::unique_ptr<TextEngine> text_;
     std::unique_ptr<Physics2D> physics2d_;
     std::unique_ptr<Physics3D> physics3d_;
     std::unique_ptr<ParticleWorld> particles_;

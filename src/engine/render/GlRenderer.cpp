@@ -822,11 +822,11 @@ void GlRenderer::Present(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool GlRenderer::ReadFrame(Image& out) {
+bool GlRenderer::ReadFrame(Picture& out) {
     State& s = *s_;
     if (!s.drewFrame) return false;
     glm::ivec2 size = s.frame.size;
-    out = Image(size.x, size.y);
+    out = Picture(size.x, size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> rows(out.pixels.size());

@@ -31,7 +31,7 @@ public:
 
     void Render(World& world, glm::ivec2 size) override;
     void Present(glm::ivec2 windowSize) override;
-    bool ReadFrame(Image& out) override;
+    bool ReadFrame(Picture& out) override;
 
 private:
     struct State;

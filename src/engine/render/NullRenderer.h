@@ -17,7 +17,7 @@ public:
     glm::ivec2 TextureSize(TextureId id) const override;
 
     void Render(World& world, glm::ivec2 size) override;
-    bool ReadFrame(Image& out) override { return false; }
+    bool ReadFrame(Picture& out) override { return false; }
     size_t TextureCount() const { return sizes_.size(); }
 
 private:

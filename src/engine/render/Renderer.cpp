@@ -27,7 +27,7 @@ TextureId Renderer::TextureForKey(const std::string& key) {
     auto it = keyed_.find(key);
     if (it != keyed_.end()) return it->second;
     TextureId id = kNoTexture;
-    Image image;
+    Picture image;
     std::string error;
     if (!loader_) {
         Log::Error("texture \"{}\": no texture loader is installed", key);
@@ -43,7 +43,7 @@ TextureId Renderer::TextureForKey(const std::string& key) {
     return id;
 }
 
-TextureId Renderer::CreateTexture(const Image& image, TextureDesc desc) {
+TextureId Renderer::CreateTexture(const Picture& image, TextureDesc desc) {
     desc.width = image.width;
     desc.height = image.height;
     desc.format = TextureFormat::Rgba8;

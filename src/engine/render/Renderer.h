@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderTypes.h"
 
 namespace eng {
@@ -26,7 +26,7 @@ struct FrameStats {
 class Renderer : public TextureStore {
 public:
     // Reads the picture for a texture key; false (with a message) when there is none.
-    using TextureLoader = std::function<bool(const std::string& key, Image& out, std::string& error)>;
+    using TextureLoader = std::function<bool(const std::string& key, Picture& out, std::string& error)>;
 
     void AddCanvasSource(CanvasDrawSource* source);
     void RemoveCanvasSource(CanvasDrawSource* source);
@@ -37,7 +37,7 @@ public:
     // The texture of a key, loaded on first use (repeating, with mipmaps); kNoTexture when it cannot
     // be loaded, which is logged once per key.
     TextureId TextureForKey(const std::string& key);
-    TextureId CreateTexture(const Image& image, TextureDesc desc = {});
+    TextureId CreateTexture(const Picture& image, TextureDesc desc = {});
     using TextureStore::CreateTexture;
 
     // Draws one frame of `size` pixels. Cameras are told the size, so that their screen queries agree.
@@ -45,7 +45,7 @@ public:
     // Copies the last frame to the window's surface of `windowSize` pixels.
     virtual void Present(glm::ivec2 windowSize) {}
     // The last frame, rows from the top; false when nothing was drawn.
-    virtual bool ReadFrame(Image& out) = 0;
+    virtual bool ReadFrame(Picture& out) = 0;
     const FrameStats& Stats() const { return stats_; }
 
 protected:

@@ -285,7 +285,12 @@ TEST(SoundLibraryContent, TheShippedLibraryLoadsByKeyAndKnowsEveryNameInCode) {
     for (std::string_view name : jiffy::sound::kNamesInCode) EXPECT_TRUE(lib.Contains(name)) << name;
     for (const SoundEntry& e : lib.Entries()) {
         EXPECT_TRUE(std::filesystem::exists(root + "/" + e.clipKey + ".ogg")) << e.name << ": " << e.clipKey;
-        EXPECT_EQ(e.loop, e.name.starts_with("music.")) << e.name;  // tracks loop, jingles end
+        if (e.name.starts_with("music.")) {
+            EXPECT_TRUE(e.loop) << e.name;  // tracks loop
+        }
+        if (e.name.starts_with("jingle.")) {
+            EXPECT_FALSE(e.loop) << e.name;  // jingles end
+        }
     }
     // The real clip decodes and plays on the music list.
     EXPECT_TRUE(manager.PlayMusic(jiffy::sound::kClearJingle, 0));

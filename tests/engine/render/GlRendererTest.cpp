@@ -81,7 +81,7 @@ TEST_F(GlRendererTest, TextureStoreCreatesUpdatesAndDestroys) {
     renderer->AddCanvasSource(&canvas);
     renderer->Render(world, {64, 48});
     renderer->RemoveCanvasSource(&canvas);
-    eng::Image frame;
+    eng::Picture frame;
     ASSERT_TRUE(renderer->ReadFrame(frame));
     EXPECT_EQ(frame.width, 64);
     // Canvas y is up: the quad spans rows 10..30 from the bottom, i.e. 18..38 from the top.
@@ -108,7 +108,7 @@ TEST_F(GlRendererTest, CoverageTexturesTintAndScreenCanvasesDrawInSortOrder) {
     renderer->Render(world, {32, 32});
     renderer->RemoveCanvasSource(&top);
     renderer->RemoveCanvasSource(&bottom);
-    eng::Image frame;
+    eng::Picture frame;
     ASSERT_TRUE(renderer->ReadFrame(frame));
     EXPECT_EQ(frame.At(16, 16), glm::u8vec4(0, 0, 255, 255));
     renderer->DestroyTexture(glyph);
@@ -129,7 +129,7 @@ TEST_F(GlRendererTest, CameraClearsItsViewportAndCullsLayers) {
     mesh.tint = {1, 1, 0, 1};
     // Seen from the camera the block sits in the middle of the right half.
     renderer->Render(world, {100, 50});
-    eng::Image frame;
+    eng::Picture frame;
     ASSERT_TRUE(renderer->ReadFrame(frame));
     EXPECT_EQ(frame.At(10, 25), glm::u8vec4(0, 0, 0, 255));  // left half: untouched
     EXPECT_EQ(frame.At(95, 5), glm::u8vec4(0, 0, 255, 255));
@@ -166,15 +166,15 @@ TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
     auto* camera = scene.camera->GetComponent<eng::Camera>();
     const glm::ivec2 size{1280, 720};
     renderer->Render(world, size);
-    eng::Image frame;
+    eng::Picture frame;
     ASSERT_TRUE(renderer->ReadFrame(frame));
     std::string error;
     std::string path = OutputPath("toy.png");
     ASSERT_TRUE(frame.SavePng(path, error)) << error;
 
     // The saved file reads back as the same picture.
-    eng::Image again;
-    ASSERT_TRUE(eng::Image::Load(path, again, error)) << error;
+    eng::Picture again;
+    ASSERT_TRUE(eng::Picture::Load(path, again, error)) << error;
     EXPECT_EQ(again.width, size.x);
     EXPECT_EQ(again.pixels, frame.pixels);
 
@@ -197,21 +197,21 @@ TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
     EXPECT_LT(inShadow * 10, Brightness(pixel(shadowed)) * 8);
 }
 
-TEST(Image, SvgDecodesAtAnySize) {
+TEST(Picture, SvgDecodesAtAnySize) {
     const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">
                          <rect width="10" height="10" fill="#ff0000"/></svg>)";
     for (int size : {16, 200}) {
-        eng::Image image;
+        eng::Picture image;
         std::string error;
-        ASSERT_TRUE(eng::Image::Decode(svg, strlen(svg), image, error, {size, size})) << error;
+        ASSERT_TRUE(eng::Picture::Decode(svg, strlen(svg), image, error, {size, size})) << error;
         EXPECT_EQ(image.width, size);
         EXPECT_EQ(image.At(size / 2, size / 2), glm::u8vec4(255, 0, 0, 255));
     }
-    eng::Image bad;
+    eng::Picture bad;
     std::string error;
-    EXPECT_FALSE(eng::Image::Decode("not a picture", 13, bad, error));
+    EXPECT_FALSE(eng::Picture::Decode("not a picture", 13, bad, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(eng::Image::Load("/nonexistent/file.png", bad, error));
+    EXPECT_FALSE(eng::Picture::Load("/nonexistent/file.png", bad, error));
     EXPECT_NE(error.find("/nonexistent/file.png"), std::string::npos);
 }
 

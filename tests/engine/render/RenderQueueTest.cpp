@@ -93,17 +93,17 @@ TEST(NullRenderer, HandsOutIdsAndSizesAndAsksSourcesForBatches) {
     r.Render(world, {800, 600});
     EXPECT_EQ(canvas.seen, glm::ivec2(800, 600));
     EXPECT_EQ(cam.TargetSize(), glm::ivec2(800, 600));  // screen queries agree with or without drawing
-    eng::Image frame;
+    eng::Picture frame;
     EXPECT_FALSE(r.ReadFrame(frame));
 }
 
 TEST(NullRenderer, TextureKeysLoadOnceAndFailuresAreReportedOnce) {
     eng::NullRenderer r;
     int loads = 0;
-    r.SetTextureLoader([&](const std::string& key, eng::Image& out, std::string& error) {
+    r.SetTextureLoader([&](const std::string& key, eng::Picture& out, std::string& error) {
         ++loads;
         if (key == "missing") return error = "no such file", false;
-        out = eng::Image(4, 2);
+        out = eng::Picture(4, 2);
         return true;
     });
     int errors = 0;

@@ -1,0 +1,98 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/CanvasPlacement.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/CanvasWalker.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+
+JIFFY_COMPONENT(Canvas)
+
+void Canvas::Fields(FieldList<Canvas>& f) {
+    f.Enum("mode", &Canvas::mode, {{"overlay", CanvasMode::Overlay}, {"camera", CanvasMode::Camera}});
+    f("sortOrder", &Canvas::sortOrder);
+    f("overrideSorting", &Canvas::overrideSorting);
+    f("planeDistance", &Canvas::planeDistance);
+}
+
+bool Canvas::IsRoot() const {
+    for (const GameObject* o = Object().Parent(); o; o = o->Parent()) {
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return false;
+    }
+    return true;
+}
+
+Canvas& Canvas::Root() {
+    Canvas* root = this;
+    for (GameObject* o = Object().Parent(); o; o = o->Parent()) {
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    }
+    return *root;
+}
+
+int Canvas::EffectiveSortOrder() const {
+    if (IsRoot() || overrideSorting) return sortOrder;
+    return const_cast<Canvas*>(this)->Root().sortOrder;
+}
+
+void Canvas::SetWorldCamera(const Camera* camera, const Component* owner) {
+    camera_ = camera;
+    cameraOwner_ = const_cast<Component*>(owner);
+    cameraOwned_ = owner != nullptr;
+}
+
+const Camera* Canvas::WorldCamera() const {
+    if (cameraOwned_ && !cameraOwner_) return nullptr;
+    return camera_;
+}
+
+const Camera* Canvas::TargetCamera() const {
+    const Canvas& root = const_cast<Canvas*>(this)->Root();
+    return root.mode == CanvasMode::Camera ? root.WorldCamera() : nullptr;
+}
+
+glm::ivec2 Canvas::ScreenSize() const {
+    if (const CanvasSystem* system = CanvasSystem::Of(GetWorld())) return system->ScreenSize();
+    return kFallbackScreen;
+}
+
+float Canvas::ScaleFactor(glm::ivec2 screen) const {
+    const Canvas& root = const_cast<Canvas*>(this)->Root();
+    if (const auto* scaler = root.Object().GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
+        return scaler->ScaleFactor(screen);
+    }
+    return screen.x > 0 ? screen.x / kDesignWidth : 1.0f;
+}
+
+glm::vec2 Canvas::CanvasSize(glm::ivec2 screen) const {
+    return glm::vec2(screen) / ScaleFactor(screen);
+}
+
+UiRect Canvas::RootRect() const {
+    glm::vec2 size = CanvasSize();
+    return {-size * 0.5f, size};
+}
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
+    glm::ivec2 s = ScreenSize();
+    return PixelsToCanvasUnits(screen, ScaleFactor(s), s);
+}
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvas) const {
+    glm::ivec2 s = ScreenSize();
+    return CanvasUnitsToPixels(canvas, ScaleFactor(s), s);
+}
+
+void Canvas::UpdateLayout() {
+    CanvasWalker::Layout(*this, ScreenSize());
+}
+
+void Canvas::CollectBatches(glm::ivec2 target, std::vector<Batch2D>& out) {
+    if (!IsActiveAndEnabled() || !IsDrawSource()) return;
+    CanvasWalker::Draw(*this, target, out);
+}
+
+}  // namespace eng

@@ -1,0 +1,240 @@
+#include "engine/canvas/CanvasWalker.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasPlacement.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectMask.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+
+namespace {
+
+// What an element inherits from above it.
+struct NodeState {
+    float alpha = 1;
+    bool blocks = true;
+    std::optional<UiRect> clip;  // target pixels
+};
+
+enum class Walk { Layout, Draw, Pick };
+
+struct Context {
+    Walk walk = Walk::Draw;
+    Canvas* source = nullptr;
+    glm::ivec2 target{0};
+    float scale = 1;
+    glm::mat4 rootInverse{1};
+    // Draw
+    std::vector<Batch2D>* out = nullptr;
+    size_t firstBatch = 0;
+    UiMeshBuilder mesh;
+    // Pick
+    glm::vec2 point{0};
+    glm::vec2 canvasPoint{0};
+};
+
+UiRect RectIn(const RectTransform& rt, const UiRect& parent) {
+    glm::vec2 size = (rt.anchorMax - rt.anchorMin) * parent.size + rt.sizeDelta;
+    return {-rt.pivot * size, size};
+}
+
+template <typename T>
+T* Enabled(const GameObject& o) {
+    T* t = o.GetComponent<T>();
+    return t && t->Enabled() ? t : nullptr;
+}
+
+UiRect PixelBounds(const Context& c, const glm::mat4& m, const UiRect& r) {
+    glm::vec2 lo = r.min, hi = r.Max();
+    glm::vec2 pts[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+    glm::vec2 a(1e30f), b(-1e30f);
+    for (glm::vec2 p : pts) {
+        glm::vec2 px = CanvasUnitsToPixels(glm::vec2(m * glm::vec4(p, 0, 1)), c.scale, c.target);
+        a = glm::min(a, px);
+        b = glm::max(b, px);
+    }
+    return {a, b - a};
+}
+
+void ApplyGroupAndMask(const Context& c, const GameObject& o, const glm::mat4& m, const UiRect& rect,
+                       bool hasRect, NodeState& s) {
+    if (auto* g = Enabled<CanvasGroup>(o)) {
+        s.alpha *= g->alpha;
+        s.blocks = s.blocks && g->blocksRaycasts;
+    }
+    if (hasRect && Enabled<RectMask>(o)) {
+        UiRect bounds = PixelBounds(c, m, rect);
+        s.clip = s.clip ? UiRect::Intersect(*s.clip, bounds) : bounds;
+    }
+}
+
+// The state a nested drawing source inherits from the elements above it, up to its root canvas.
+NodeState Inherited(const Context& c, const GameObject& start) {
+    std::vector<const GameObject*> above;
+    for (const GameObject* o = start.Parent(); o; o = o->Parent()) above.push_back(o);
+    NodeState s;
+    const Canvas* root = &c.source->Root();
+    bool inside = false;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        const GameObject& o = **it;
+        if (&o == &root->Object()) inside = true;
+        if (!inside) continue;
+        const auto* rt = o.GetComponent<RectTransform>();
+        glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
+        UiRect rect = rt ? rt->Rect() : UiRect{};
+        ApplyGroupAndMask(c, o, m, rect, rt != nullptr, s);
+    }
+    return s;
+}
+
+glm::u8vec4 ToBytes(glm::vec4 c) {
+    c = glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return glm::u8vec4(c);
+}
+
+glm::ivec4 ClipPixels(const UiRect& r) {
+    glm::ivec2 lo = glm::ivec2(glm::round(r.min));
+    glm::ivec2 hi = glm::ivec2(glm::round(r.Max()));
+    return {lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y)};
+}
+
+void Emit(Context& c, Graphic& g, const glm::mat4& m, const UiRect& rect, const NodeState& s) {
+    float alpha = s.alpha * g.RendererAlpha();
+    if (alpha <= 0 || !HasArea(m)) return;
+    if (s.clip && s.clip->Empty()) return;
+    c.mesh.Clear();
+    c.mesh.SetPixelScale(Graphic::PixelScaleOf(m, c.scale));
+    g.PopulateMesh(c.mesh, rect);
+    glm::vec2 snap(0);
+    if (g.SnapsToPixels()) {
+        glm::vec2 corner = CanvasUnitsToPixels(glm::vec2(m * glm::vec4(rect.min, 0, 1)), c.scale, c.target);
+        snap = glm::round(corner) - corner;
+    }
+    glm::vec4 tint = g.MeshTint();
+    tint.a *= alpha;
+    bool clip = s.clip.has_value();
+    glm::ivec4 clipRect = clip ? ClipPixels(*s.clip) : glm::ivec4(0);
+    for (const auto& run : c.mesh.Runs()) {
+        if (run.indices.empty()) continue;
+        auto& out = *c.out;
+        bool merge = out.size() > c.firstBatch && out.back().texture == run.texture &&
+                     out.back().blend == BlendMode::Alpha && out.back().clip == clip &&
+                     (!clip || out.back().clipRect == clipRect);
+        if (!merge) {
+            Batch2D b;
+            b.texture = run.texture;
+            b.clip = clip;
+            b.clipRect = clipRect;
+            out.push_back(std::move(b));
+        }
+        Batch2D& b = out.back();
+        auto base = static_cast<uint32_t>(b.vertices.size());
+        for (const UiVertex& v : run.vertices) {
+            glm::vec2 canvas = glm::vec2(m * glm::vec4(v.position, 0, 1));
+            b.vertices.push_back(
+                {CanvasUnitsToPixels(canvas, c.scale, c.target) + snap, v.uv, ToBytes(v.color * tint)});
+        }
+        for (uint32_t i : run.indices) b.indices.push_back(base + i);
+    }
+}
+
+// Returns the graphic hit (Pick) or null.
+Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s, bool isSource) {
+    if (!o.ActiveInHierarchy()) return nullptr;
+    if (!isSource) {
+        if (auto* nested = Enabled<Canvas>(o); nested && nested->IsDrawSource()) return nullptr;
+    }
+    bool isRoot = &o == &c.source->Root().Object();
+    auto* rt = o.GetComponent<RectTransform>();
+    UiRect rect = parentRect;
+    if (isRoot) {
+        glm::vec2 size = c.source->CanvasSize(c.target);
+        rect = {-size * 0.5f, size};
+    } else if (rt) {
+        rt->ApplyLayout(parentRect);
+        rect = RectIn(*rt, parentRect);
+    }
+    bool hasRect = isRoot || rt;
+    glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
+    ApplyGroupAndMask(c, o, m, rect, hasRect, s);
+
+    if (c.walk == Walk::Pick) {
+        if (!s.blocks) return nullptr;
+        if (s.clip && !s.clip->Contains(c.point)) return nullptr;
+        const auto& children = o.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (Graphic* hit = Visit(c, **it, rect, s, false)) return hit;
+        }
+        if (!hasRect || !HasArea(m)) return nullptr;
+        const auto& comps = o.Components();
+        for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+            auto* g = dynamic_cast<Graphic*>(it->get());
+            if (!g || !g->IsActiveAndEnabled() || !g->raycastTarget) continue;
+            glm::vec2 local;
+            if (CanvasPointToElement(m, c.canvasPoint, local) && g->HitTest(local, rect)) return g;
+        }
+        return nullptr;
+    }
+
+    if (c.walk == Walk::Draw && hasRect) {
+        for (const auto& comp : o.Components()) {
+            auto* g = dynamic_cast<Graphic*>(comp.get());
+            if (g && g->IsActiveAndEnabled()) Emit(c, *g, m, rect, s);
+        }
+    }
+    // Children may remove or add siblings only in their own code, never during a walk.
+    for (const auto& child : o.Children()) Visit(c, *child, rect, s, false);
+    return nullptr;
+}
+
+Context Begin(Canvas& source, glm::ivec2 target, Walk walk) {
+    Context c;
+    c.walk = walk;
+    c.source = &source;
+    c.target = target;
+    c.scale = source.ScaleFactor(target);
+    c.rootInverse = glm::inverse(source.Root().GetTransform().LocalToWorld());
+    return c;
+}
+
+Graphic* Run(Context& c) {
+    Canvas& source = *c.source;
+    NodeState s = source.IsRoot() ? NodeState{} : Inherited(c, source.Object());
+    UiRect parent;
+    if (!source.IsRoot()) {
+        if (auto* rt = source.Object().GetComponent<RectTransform>()) {
+            rt->ApplyLayoutChain();
+            parent = rt->ParentRect();
+        }
+    }
+    return Visit(c, source.Object(), parent, s, true);
+}
+
+}  // namespace
+
+void CanvasWalker::Layout(Canvas& source, glm::ivec2 target) {
+    Context c = Begin(source, target, Walk::Layout);
+    Run(c);
+}
+
+void CanvasWalker::Draw(Canvas& source, glm::ivec2 target, std::vector<Batch2D>& out) {
+    Context c = Begin(source, target, Walk::Draw);
+    c.out = &out;
+    c.firstBatch = out.size();
+    Run(c);
+}
+
+Graphic* CanvasWalker::Pick(Canvas& source, glm::ivec2 target, glm::vec2 point) {
+    Context c = Begin(source, target, Walk::Pick);
+    c.point = point;
+    c.canvasPoint = PixelsToCanvasUnits(point, c.scale, target);
+    return Run(c);
+}
+
+}  // namespace eng
