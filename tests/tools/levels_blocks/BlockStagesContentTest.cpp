@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "StageBook.h"
+#include "StageNames.h"
 
 namespace jiffy::blocklevels {
 namespace {
@@ -76,7 +77,7 @@ TEST(BlockStages, RecordsFollowFromThePacedSolution) {
         EXPECT_GE(s.thresholds.three, play.clockSeconds + s.pushes);
         EXPECT_LT(s.thresholds.three, s.thresholds.two);
         EXPECT_LT(s.thresholds.two, s.thresholds.one);
-        EXPECT_EQ(s.nameKey, fmt::format("stage.blocks.{}", s.id));
+        EXPECT_EQ(s.nameKey, fmt::format("stage.blocks.{:03}", s.id));
         EXPECT_TRUE(names.insert(s.name).second) << s.name;
         EXPECT_EQ(s.pointsReward, PointsReward(s.id));
         EXPECT_EQ(s.bonusReward, BonusReward(s.id));
@@ -96,6 +97,24 @@ TEST(BlockStages, RecordsFollowFromThePacedSolution) {
             previous = line;
         }
     }
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each stage carries its English name from the name list, and the world's text table is what the maker
+// writes of the list.
+TEST(BlockStages, NamesComeFromTheNameListAndTheTextTableFromTheMaker) {
+    std::vector<StageName> names;
+    std::string error;
+    ASSERT_TRUE(ReadStageNames(ReadText(kRoot / "tools/levels/blocks/names.json"), names, error)) << error;
+    ASSERT_EQ(names.size(), static_cast<size_t>(kStages));
+    for (const Loaded& l : Stages()) EXPECT_EQ(l.record.name, names[static_cast<size_t>(l.record.id) - 1].en);
+    EXPECT_EQ(ReadText(kRoot / "content/text/stages_blocks.json"), WriteNameTable(names));
 }
 
 TEST(BlockStages, GoalsAreTheOnesAClearingPlayCanMeet) {

@@ -1,5 +1,5 @@
-// Remakes the block world's stages, their summary table and their recorded solutions, the same every time:
-// make-block-stages [--root DIR] [--seed N]
+// Remakes the block world's stages, their names' text table, their summary table and their recorded
+// solutions, the same every time: make-block-stages [--root DIR] [--seed N] [--names FILE] [--text FILE]
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -7,8 +7,10 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "StageBook.h"
+#include "StageNames.h"
 
 using namespace jiffy::blocklevels;
 namespace fs = std::filesystem;
@@ -22,6 +24,14 @@ bool Write(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
     return static_cast<bool>(out);
+}
+
+bool Read(const fs::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return static_cast<bool>(in);
 }
 
 // One slot per dealt stage, from four blocks to nineteen; the rooms grow with them, and the push rules, the
@@ -57,16 +67,39 @@ int main(int argc, char** argv) {
     std::string root = ".";
     uint64_t seed = 20260301;
     app.add_option("--root", root, "the repository's top folder");
+    std::string namesPath = "tools/levels/blocks/names.json";
+    std::string textPath = "content/text/stages_blocks.json";
     app.add_option("--seed", seed, "the seed of the dealt rooms");
+    app.add_option("--names", namesPath,
+                   "the stages' names in four languages, in stage order, under the root");
+    app.add_option("--text", textPath, "the text table file of the names, under the root");
     CLI11_PARSE(app, argc, argv);
     const fs::path top(root);
+    std::string namesText;
+    std::vector<StageName> names;
+    std::string error;
+    if (!Read(top / namesPath, namesText) || !ReadStageNames(namesText, names, error)) {
+        std::cerr << namesPath << ": " << (error.empty() ? "cannot be read" : error) << "\n";
+        return 1;
+    }
+    if (names.size() != kStageCount) {
+        std::cerr << fmt::format("{}: {} names for {} stages\n", namesPath, names.size(), kStageCount);
+        return 1;
+    }
     std::ifstream in(top / "tools/levels/blocks/lessons.json");
     const auto lessonsJson = nlohmann::json::parse(in, nullptr, false);
     std::vector<Candidate> lessons;
-    std::string error;
     if (lessonsJson.is_discarded() || !ReadLessons(lessonsJson, lessons, error)) {
         std::cerr << "lessons.json: " << (error.empty() ? "not JSON" : error) << "\n";
         return 1;
+    }
+    for (size_t i = 0; i < lessons.size() && i < names.size(); ++i) {
+        // A teaching stage keeps the name its lesson is written under, so the two lists cannot drift.
+        if (names[i].en != lessons[i].name) {
+            std::cerr << fmt::format("{}: stage {} is \"{}\", its lesson is \"{}\"\n", namesPath, i + 1,
+                                     names[i].en, lessons[i].name);
+            return 1;
+        }
     }
     const auto chosen = StageChooser::Choose(
         lessons, Slots(kStageCount - static_cast<int>(lessons.size())), seed, error,
@@ -74,18 +107,15 @@ int main(int argc, char** argv) {
             std::cerr << fmt::format("slot {:2}: {} blocks, {} pushes, {} positions\n", slot + 1,
                                      c.room.blocks.size(), c.analysis.shortest, c.analysis.positions);
         });
-    if (chosen.empty()) {
+    if (chosen.size() != names.size()) {
         std::cerr << error << "\n";
         return 1;
     }
     const fs::path stageDir = top / "content/stages/blocks";
     const fs::path solutionDir = top / "tests/solutions/blocks";
     std::vector<StageRecord> stages;
-    std::vector<std::string> names;
-    for (const Candidate& c : lessons) names.push_back(c.name);
     for (size_t i = 0; i < chosen.size(); ++i) {
-        StageRecord s = MakeStage(static_cast<int>(i + 1), chosen[i], names);
-        names.push_back(s.name);
+        StageRecord s = MakeStage(static_cast<int>(i + 1), chosen[i], names[i].en);
         const std::string file = fmt::format("{:03}", s.id);
         if (!Write(stageDir / (file + ".json"), StageFileText(s)) ||
             !Write(solutionDir / (file + ".txt"),
@@ -97,6 +127,10 @@ int main(int argc, char** argv) {
         std::cout << fmt::format("{:3} {:24} blocks {:2} pushes {:3} positions {:8} difficulty {:6.1f}\n",
                                  s.id, s.name, s.room.blocks.size(), s.pushes, s.positions, s.difficulty);
     }
-    if (!Write(stageDir / "SUMMARY.md", SummaryTable(stages))) return 1;
+    if (!Write(stageDir / "SUMMARY.md", SummaryTable(stages)) ||
+        !Write(top / textPath, WriteNameTable(names))) {
+        std::cerr << "cannot write the summary or the names' text table\n";
+        return 1;
+    }
     return 0;
 }

@@ -5,25 +5,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-namespace jiffy::blocklevels {
+#include "StageNames.h"
 
-std::string GeneratedName(int id, const std::vector<std::string>& taken) {
-    static const std::vector<std::string> first = {"Tin",       "Painted",  "Wooden",  "Clockwork",
-                                                   "Lacquered", "Rocking",  "Wind-Up", "Gilded",
-                                                   "Patchwork", "Spinning", "Dusty",   "Polished"};
-    static const std::vector<std::string> second = {"Crates",    "Shelf",    "Corner", "Toybox",
-                                                    "Workbench", "Cupboard", "Attic",  "Drawer",
-                                                    "Parcels",   "Sawdust",  "Loft"};
-    const int combos = static_cast<int>(first.size() * second.size());
-    for (int k = 0; k < combos; ++k) {
-        const int n = (id * 29 + k * 7) % combos;
-        std::string name =
-            first[static_cast<size_t>(n) % first.size()] + " " +
-            second[(static_cast<size_t>(n) / first.size() + static_cast<size_t>(n)) % second.size()];
-        if (std::find(taken.begin(), taken.end(), name) == taken.end()) return name;
-    }
-    return fmt::format("Workshop {}", id);
-}
+namespace jiffy::blocklevels {
 
 int PointsReward(int id) {
     return 120 + 10 * (id - 1);
@@ -40,11 +24,11 @@ int RequiredProgress(int id) {
     return total * 2 / 3;
 }
 
-StageRecord MakeStage(int id, const Candidate& c, const std::vector<std::string>& taken) {
+StageRecord MakeStage(int id, const Candidate& c, const std::string& name) {
     StageRecord s;
     s.id = id;
-    s.name = c.name.empty() ? GeneratedName(id, taken) : c.name;
-    s.nameKey = fmt::format("stage.blocks.{}", id);
+    s.name = name;
+    s.nameKey = NameKey(id);
     s.icon = fmt::format("blocks-{}", std::min<size_t>(c.room.blocks.size(), 20));
     s.lesson = c.lesson;
     s.pointsReward = PointsReward(id);

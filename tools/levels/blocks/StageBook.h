@@ -40,12 +40,12 @@ struct StageRecord {
     double losingShare = 0.0, difficulty = 0.0, playedSeconds = 0.0;
 };
 
-std::string GeneratedName(int id, const std::vector<std::string>& taken);
 int PointsReward(int id);
 int BonusReward(int id);
 int RequiredProgress(int id);
 
-StageRecord MakeStage(int id, const Candidate& c, const std::vector<std::string>& taken);
+// `name` is the stage's English name from the name list.
+StageRecord MakeStage(int id, const Candidate& c, const std::string& name);
 // The stage file, a few dozen lines: one block, one push and one row a line.
 std::string StageFileText(const StageRecord& s);
 bool ReadStage(const nlohmann::json& j, StageRecord& s, std::string& error);
