@@ -1,0 +1,92 @@
+#include "StageNames.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace jiffy::blocklevels {
+namespace {
+
+using nlohmann::json;
+
+size_t CodePoints(const std::string& text) {
+    return static_cast<size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+struct Language {
+    const char* code;
+    size_t longest;
+    std::string StageName::*field;
+};
+
+constexpr std::array<Language, 4> kLanguages = {{
+    {"en", kLongestLatinName, &StageName::en},
+    {"ja", kLongestWideName, &StageName::ja},
+    {"zh-Hans", kLongestWideName, &StageName::zhHans},
+    {"zh-Hant", kLongestWideName, &StageName::zhHant},
+}};
+
+}  // namespace
+
+bool ReadStageNames(const std::string& text, std::vector<StageName>& names, std::string& error) {
+    names.clear();
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("names") || !root.at("names").is_array()) {
+        error = "expected an object with a \"names\" list";
+        return false;
+    }
+    std::array<std::set<std::string>, kLanguages.size()> used;
+    for (const json& entry : root.at("names")) {
+        const std::string at = fmt::format("name {}", names.size() + 1);
+        if (!entry.is_object()) {
+            error = at + ": not an object";
+            return false;
+        }
+        StageName n;
+        for (size_t l = 0; l < kLanguages.size(); ++l) {
+            const Language& language = kLanguages[l];
+            if (!entry.contains(language.code) || !entry.at(language.code).is_string() ||
+                entry.at(language.code).get<std::string>().empty()) {
+                error = fmt::format("{}: no {} name", at, language.code);
+                return false;
+            }
+            const std::string name = entry.at(language.code).get<std::string>();
+            if (CodePoints(name) > language.longest) {
+                error = fmt::format("{}: {} name \"{}\" is longer than {}", at, language.code, name,
+                                    language.longest);
+                return false;
+            }
+            if (!used[l].insert(name).second) {
+                error = fmt::format("{}: {} name \"{}\" is given twice", at, language.code, name);
+                return false;
+            }
+            n.*language.field = name;
+        }
+        names.push_back(std::move(n));
+    }
+    return true;
+}
+
+std::string NameKey(int id) {
+    return fmt::format("stage.blocks.{:03}", id);
+}
+
+std::string WriteNameTable(const std::vector<StageName>& names) {
+    std::string text = "{\n  \"entries\": [\n";
+    for (size_t i = 0; i < names.size(); ++i) {
+        const StageName& n = names[i];
+        text +=
+            fmt::format(R"(    {{"key": {}, "ja": {}, "en": {}, "zh-Hans": {}, "zh-Hant": {}}}{})",
+                        json(NameKey(static_cast<int>(i) + 1)).dump(), json(n.ja).dump(), json(n.en).dump(),
+                        json(n.zhHans).dump(), json(n.zhHant).dump(), i + 1 < names.size() ? "," : "");
+        text += "\n";
+    }
+    text += "  ]\n}\n";
+    return text;
+}
+
+}  // namespace jiffy::blocklevels

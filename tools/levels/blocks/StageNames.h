@@ -1,0 +1,30 @@
+#pragma once
+// The block stages' names in the game's four languages: read from the maker's name list (one entry a
+// stage, in stage order, the English one being the stage's working name) and written out as the world's
+// text table, keyed by each stage's name key.
+#include <string>
+#include <vector>
+
+namespace jiffy::blocklevels {
+
+struct StageName {
+    std::string ja;
+    std::string en;
+    std::string zhHans;
+    std::string zhHant;
+};
+
+// Longest name a stage tile shows: in code points, for English and for the other three languages.
+inline constexpr size_t kLongestLatinName = 24;
+inline constexpr size_t kLongestWideName = 14;
+
+// `{"names": [{"en": ..., "ja": ..., "zh-Hans": ..., "zh-Hant": ...}, ...]}`; false with a reason naming
+// the entry for a list that is not one, a missing or empty language, a name too long for a tile, or a
+// name given to two stages in the same language.
+bool ReadStageNames(const std::string& text, std::vector<StageName>& names, std::string& error);
+// "stage.blocks.004"
+std::string NameKey(int id);
+// The text table file: one entry a stage, `names[i]` naming stage i + 1.
+std::string WriteNameTable(const std::vector<StageName>& names);
+
+}  // namespace jiffy::blocklevels
