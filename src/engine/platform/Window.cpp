@@ -34,6 +34,11 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& 
         return nullptr;
     }
     w->ownsVideo_ = true;
+    // The video system and the GL driver stay loaded for the rest of the process once they have been
+    // up: a program that opens a window again (tests, a display change) does not pay to reload the
+    // driver, and the driver's own allocations are not left behind by an unload.
+    static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kept;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
