@@ -2,11 +2,24 @@
 
 #include "core/app/AppRoot.h"
 #include "engine/scene/World.h"
+#include "ui/framework/BadgeView.h"
+#include "ui/framework/BannerPairView.h"
+#include "ui/framework/CaptionCountView.h"
+#include "ui/framework/CountLabelView.h"
 #include "ui/framework/FadeOverlayView.h"
+#include "ui/framework/MessagePanelView.h"
+#include "ui/framework/PlainPanelView.h"
 #include "ui/framework/PromptIndicatorView.h"
+#include "ui/framework/SharedFontLabelB.h"
 #include "ui/framework/StageSelectView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/messages/PopupMessageView.h"
+#include "ui/views/MenuListViewB.h"
+#include "ui/views/MenuListViewC.h"
+#include "ui/views/MenuListViewD.h"
+#include "ui/views/OverlayPopupView.h"
+#include "ui/views/ProgressHudView.h"
+#include "ui/views/PromptPanelView.h"
 
 namespace jiffy {
 
@@ -14,11 +27,26 @@ UiViewRoot::UiViewRoot() = default;
 UiViewRoot::~UiViewRoot() = default;
 
 void UiViewRoot::Bind(const SceneContentLoader& content) {
+    plainPanel_ = std::make_unique<PlainPanelView>(content);
     promptIndicator_ = std::make_unique<PromptIndicatorView>(content);
     stageSelect_ = std::make_unique<StageSelectView>();
+    menuListC_ = std::make_unique<MenuListViewC>(content);
+    menuListD_ = std::make_unique<MenuListViewD>(content);
+    menuListB_ = std::make_unique<MenuListViewB>(content);
+    bannerPair_ = std::make_unique<BannerPairView>(content);
+    sharedFontLabel_ = std::make_unique<SharedFontLabel>(content);
+    overlayPopup_ = std::make_unique<OverlayPopupView>(content);
+    sharedFontLabelB_ = std::make_unique<SharedFontLabelB>(content);
     fadeOverlay_ = std::make_unique<FadeOverlayView>(content);
+    counterLabel_ = std::make_unique<CounterLabel>(content);
+    captionCount_ = std::make_unique<CaptionCountView>(content);
     ticker_ = std::make_unique<TickerView>(content);
+    courseCount_ = std::make_unique<CountLabelView>(content);
+    courseBadge_ = std::make_unique<BadgeView>(content);
     popupMessage_ = std::make_unique<PopupMessageView>(content);
+    messagePanel_ = std::make_unique<MessagePanelView>(content);
+    stageHud_ = std::make_unique<ProgressHudView>(content);
+    promptPanel_ = std::make_unique<PromptPanelView>(content);
     bound_ = true;
 }
 
@@ -35,11 +63,28 @@ void UiViewRoot::Step(float dt) {
             fadeOverlay_->SetAlpha(*alpha);
         }
     }
+    plainPanel_->ApplyVisibility();
     promptIndicator_->Handle().Apply();
+    menuListC_->ApplyVisibility();
+    menuListD_->ApplyVisibility();
+    menuListB_->ApplyVisibility();
+    bannerPair_->ApplyVisibility();
+    sharedFontLabel_->ApplyVisibility();
+    overlayPopup_->ApplyVisibility();
+    sharedFontLabelB_->ApplyVisibility();
+    fadeOverlay_->Handle().Apply();
+    counterLabel_->ApplyVisibility();
+    ticker_->Handle().Apply();
+    captionCount_->ApplyVisibility();
     popupMessage_->Step(GetWorld().GetTime().unscaledDeltaTime);
     popupMessage_->Handle().Apply();
-    ticker_->Handle().Apply();
-    fadeOverlay_->Handle().Apply();
+    promptPanel_->root.Apply();
+    // The stage's own views stay as they are under the pause menu: nothing asks for them then.
+    if (AppRoot::Exists() && AppRoot::Instance()->Pause().Paused()) return;
+    courseCount_->ApplyVisibility();
+    courseBadge_->ApplyVisibility();
+    messagePanel_->ApplyVisibility();
+    stageHud_->ApplyVisibility();
 }
 
 }  // namespace jiffy

@@ -9,7 +9,22 @@
 
 namespace jiffy {
 
+class BadgeView;
+class BannerPairView;
+class CaptionCountView;
+class CountLabelView;
+class CounterLabel;
 class FadeOverlayView;
+class MenuListViewB;
+class MenuListViewC;
+class MenuListViewD;
+class MessagePanelView;
+class OverlayPopupView;
+class PlainPanelView;
+class ProgressHudView;
+class PromptPanelView;
+class SharedFontLabel;
+class SharedFontLabelB;
 class PopupMessageView;
 class PromptIndicatorView;
 class SceneContentLoader;
@@ -34,9 +49,40 @@ public:
     PopupMessageView* PopupMessage() const { return popupMessage_.get(); }
     StageSelectView* StageSelect() const { return stageSelect_.get(); }
     bool Bound() const { return bound_; }
+    // The stage's views and the small panels of the menus.
+    PlainPanelView* MenuBackdrop() const { return plainPanel_.get(); }
+    MenuListViewC* PauseList() const { return menuListC_.get(); }
+    MenuListViewD* FailedList() const { return menuListD_.get(); }
+    MenuListViewB* RunList() const { return menuListB_.get(); }
+    BannerPairView* Banner() const { return bannerPair_.get(); }
+    SharedFontLabel* FailNotice() const { return sharedFontLabel_.get(); }
+    OverlayPopupView* ClearPopup() const { return overlayPopup_.get(); }
+    SharedFontLabelB* RunFailNotice() const { return sharedFontLabelB_.get(); }
+    CounterLabel* Points() const { return counterLabel_.get(); }
+    CaptionCountView* Progress() const { return captionCount_.get(); }
+    CountLabelView* CourseCount() const { return courseCount_.get(); }
+    BadgeView* CourseBadge() const { return courseBadge_.get(); }
+    MessagePanelView* MessagePanel() const { return messagePanel_.get(); }
+    ProgressHudView* StageHud() const { return stageHud_.get(); }
+    PromptPanelView* StagePrompt() const { return promptPanel_.get(); }
 
 private:
+    std::unique_ptr<PlainPanelView> plainPanel_;
     std::unique_ptr<PromptIndicatorView> promptIndicator_;
+    std::unique_ptr<MenuListViewC> menuListC_;
+    std::unique_ptr<MenuListViewD> menuListD_;
+    std::unique_ptr<MenuListViewB> menuListB_;
+    std::unique_ptr<BannerPairView> bannerPair_;
+    std::unique_ptr<SharedFontLabel> sharedFontLabel_;
+    std::unique_ptr<OverlayPopupView> overlayPopup_;
+    std::unique_ptr<SharedFontLabelB> sharedFontLabelB_;
+    std::unique_ptr<CounterLabel> counterLabel_;
+    std::unique_ptr<CaptionCountView> captionCount_;
+    std::unique_ptr<CountLabelView> courseCount_;
+    std::unique_ptr<BadgeView> courseBadge_;
+    std::unique_ptr<MessagePanelView> messagePanel_;
+    std::unique_ptr<ProgressHudView> stageHud_;
+    std::unique_ptr<PromptPanelView> promptPanel_;
     std::unique_ptr<StageSelectView> stageSelect_;
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;

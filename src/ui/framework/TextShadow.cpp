@@ -1,0 +1,27 @@
+#include "ui/framework/TextShadow.h"
+
+#include "engine/canvas/Text.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+
+namespace jiffy {
+
+void TextShadow::LateUpdate() {
+    eng::Text* from = source.Get();
+    eng::Text* to = Object().GetComponent<eng::Text>();
+    if (!from || !to) return;
+    to->text = from->text;
+    to->font = from->font;
+    to->fontSize = from->fontSize;
+    to->lineSpacing = from->lineSpacing;
+    to->characterSpacing = from->characterSpacing;
+    to->margins = from->margins;
+    to->alignX = from->alignX;
+    to->alignY = from->alignY;
+    to->wrap = from->wrap;
+    to->color.a = from->color.a > 0 ? to->color.a : 0;
+}
+
+JIFFY_COMPONENT(TextShadow)
+
+}  // namespace jiffy
