@@ -1,0 +1,134 @@
+#include "stages/board/BoardStageBuilder.h"
+
+#include "core/app/GameManager.h"
+#include "core/app/GameObjectUtil.h"
+#include "core/data/GameDatabase.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+#include "stages/actors/PeriodicEffectEmitter.h"
+#include "stages/board/BoardPiece.h"
+#include "stages/board/BoardSlotNumbering.h"
+#include "stages/board/BoardTurnDirector.h"
+#include "stages/board/CellHighlightView.h"
+#include "stages/board/SlotNumberBinder.h"
+
+namespace jiffy {
+
+JIFFY_COMPONENT(BoardStageBuilder)
+
+void BoardStageBuilder::Fields(eng::FieldList<BoardStageBuilder>& f) {
+    BaseFields(f);
+    f("powerLabelPrefab", &BoardStageBuilder::powerLabelPrefab)("tileNames", &BoardStageBuilder::tileNames)(
+        "tilePrefabs", &BoardStageBuilder::tilePrefabs);
+}
+
+StageBuilderSettings BoardStageBuilder::Settings() const {
+    StageBuilderSettings s;
+    s.stageKind = 2;
+    s.skyboxIndex = 0;
+    s.fog = StageFog::Enable;
+    s.cameraMode = 0;
+    s.spawnByStageIndex = false;
+    return s;
+}
+
+void BoardStageBuilder::SetSlot(GameManager& gm, bool filled) {
+    gm.BoardBuilder = filled ? this : nullptr;
+}
+
+void BoardStageBuilder::OnBuilderStart() {
+    eng::AssetStore* assets = GetWorld().Service<eng::AssetStore>();
+    TilePrefabEntries.clear();
+    std::string error;
+    for (size_t i = 0; i < tileNames.size() && i < tilePrefabs.size(); ++i) {
+        std::shared_ptr<const eng::Prefab> p =
+            assets ? assets->TryLoad<eng::Prefab>(tilePrefabs[i], error) : nullptr;
+        if (assets && !p) eng::Log::Error("BoardStageBuilder: cell prefab {}: {}", tilePrefabs[i], error);
+        TilePrefabEntries.push_back({tileNames[i], std::move(p)});
+    }
+    TilePrefabs = TilePrefabTable::Create(TilePrefabEntries);
+    if (assets && !powerLabelPrefab.empty()) {
+        labelPrefab_ = assets->TryLoad<eng::Prefab>(powerLabelPrefab, error);
+        if (!labelPrefab_) eng::Log::Error("BoardStageBuilder: power label {}: {}", powerLabelPrefab, error);
+    }
+}
+
+void BoardStageBuilder::OnStageSpawned() {
+    if (eng::GameObject* canvas = FindStageChild(kStageCanvasName, "stage canvas")) {
+        StageCanvas = canvas->GetComponent<eng::Canvas>();
+        StageCanvasRect = canvas->GetComponent<eng::RectTransform>();
+        if (eng::Canvas* c = StageCanvas.Get()) c->planeDistance = kCanvasPlaneDistance;
+    }
+    if (eng::GameObject* grid = FindStageChild(kSlotGridName, "slot grid"))
+        SlotGrid = grid->GetComponent<BoardSlotNumbering>();
+    Build();
+}
+
+const MedalThresholds* BoardStageBuilder::Level() {
+    const GameDatabase* db = GameManager::GetGameDatabase();
+    if (!db) return nullptr;
+    const GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
+    return db->boardRecords.RecordAt(gm ? gm->StageIndex : 0);
+}
+
+void BoardStageBuilder::Build() {
+    const MedalThresholds* level = Level();
+    BoardSlotNumbering* grid = SlotGrid.Get();
+    if (!level || !grid) {
+        // Logged where it went missing; the stage stays empty rather than playing half a board.
+        if (!level) eng::Log::Error("BoardStageBuilder: no board level to build");
+        return;
+    }
+    grid->Assign();
+    Columns = BoardColumns(level->layout, grid);
+    BoardPiece* strongest = nullptr;
+    eng::GameObject* root = GameManager::GetEffectRoot();
+    if (!root) root = &Object();
+    for (int i = 0; i < static_cast<int>(level->layout.size()); ++i) {
+        const auto& cells = level->layout[static_cast<size_t>(i)].cells;
+        for (int j = 0; j < static_cast<int>(cells.size()); ++j) {
+            CellHighlightView* view = grid->Cell(i, j);
+            if (!view) {
+                eng::Log::Error("BoardStageBuilder: the slot grid has no cell at column {}, row {}", i, j);
+                continue;
+            }
+            const bool start = i == 0 && j == 0;
+            view->Object().SetActive(true);
+            view->Occupied = !start;
+            const auto kind = static_cast<BoardCellKind>(cells[static_cast<size_t>(j)].kind);
+            const TilePrefabEntry* entry = TilePrefabs.Get(std::string(BoardCellKindName(kind)));
+            eng::GameObject* spawned = entry ? GameObjectUtil::Spawn(entry->Prefab.get(), root) : nullptr;
+            BoardPiece* piece = spawned ? spawned->GetComponent<BoardPiece>() : nullptr;
+            if (!piece) {
+                eng::Log::Error("BoardStageBuilder: no cell prefab for kind {}", static_cast<int>(kind));
+                continue;
+            }
+            if (start) TurnDirector = &spawned->AddComponent<BoardTurnDirector>();
+            if (kind == BoardCellKind::Add || kind == BoardCellKind::Multiply) {
+                spawned->AddComponent<PeriodicEffectEmitter>().variant = 0;
+            } else if (kind == BoardCellKind::Subtract || kind == BoardCellKind::Divide) {
+                spawned->AddComponent<PeriodicEffectEmitter>().variant = 1;
+            }
+            piece->Kind = kind;
+            piece->Power = cells[static_cast<size_t>(j)].power;
+            piece->PlaceAt(i, j, 1);
+            piece->RefreshPower();
+            piece->SetFacing(kind == BoardCellKind::Player ? 2 : IsOperator(kind) ? 1 : 0);
+            if (IsOpponent(kind) && (!strongest || strongest->Power < piece->Power)) strongest = piece;
+            view->Occupant = piece;
+            if (SlotNumberBinder* b = view->Binder()) b->SetButtonOn(i == 1);
+        }
+    }
+    Strongest = strongest;
+    if (strongest) {
+        strongest->IsStrongest = true;
+        strongest->Play(kStrongestState);
+    }
+}
+
+}  // namespace jiffy

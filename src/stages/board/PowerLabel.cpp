@@ -1,0 +1,34 @@
+#include "stages/board/PowerLabel.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace jiffy {
+
+JIFFY_COMPONENT(PowerLabel)
+
+void PowerLabel::Fields(eng::FieldList<PowerLabel>& f) {
+    f("text", &PowerLabel::text)("badge", &PowerLabel::badge);
+}
+
+void PowerLabel::Set(const std::string& value, glm::vec4 colour) {
+    if (eng::Text* t = text.Get()) {
+        t->text = value;
+        t->color = badge ? glm::vec4(1) : colour;
+    }
+    if (eng::Image* b = badge.Get()) b->color = colour;
+}
+
+std::string PowerLabel::GetText() const {
+    const eng::Text* t = text.Get();
+    return t ? t->text : std::string();
+}
+
+glm::vec4 PowerLabel::GetColour() const {
+    if (const eng::Image* b = badge.Get()) return b->color;
+    const eng::Text* t = text.Get();
+    return t ? t->color : glm::vec4(0);
+}
+
+}  // namespace jiffy
