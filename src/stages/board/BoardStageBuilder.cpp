@@ -1,11 +1,15 @@
 #include "stages/board/BoardStageBuilder.h"
 
+#include <cmath>
+
 #include "core/app/GameManager.h"
 #include "core/app/GameObjectUtil.h"
 #include "core/data/GameDatabase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Prefab.h"
@@ -67,6 +71,36 @@ void BoardStageBuilder::OnStageSpawned() {
     if (eng::GameObject* grid = FindStageChild(kSlotGridName, "slot grid"))
         SlotGrid = grid->GetComponent<BoardSlotNumbering>();
     Build();
+    if (eng::CanvasSystem* canvas = eng::CanvasSystem::Of(GetWorld()))
+        pickerId_ = canvas->AddWorldPicker([this](glm::vec2 screen) { return CellUnder(screen); });
+}
+
+void BoardStageBuilder::OnDestroy() {
+    if (eng::CanvasSystem* canvas = pickerId_ ? eng::CanvasSystem::Of(GetWorld()) : nullptr)
+        canvas->RemoveWorldPicker(pickerId_);
+    pickerId_ = 0;
+    StageBuilder::OnDestroy();
+}
+
+eng::GameObject* BoardStageBuilder::CellUnder(glm::vec2 screen) const {
+    eng::Camera* camera = eng::Camera::Main(GetWorld());
+    if (!camera) return nullptr;
+    const eng::Ray ray = camera->ScreenPointToRay(screen);
+    if (std::abs(ray.direction.z) < 1e-5f) return nullptr;
+    for (int c = 0; c < Columns.ColumnCount(); ++c) {
+        for (int r = 0; r < Columns.GetColumnLength(c); ++r) {
+            CellHighlightView* cell = Columns.Get(c, r);
+            if (!cell || !cell->Object().ActiveInHierarchy()) continue;
+            const glm::vec3 centre = cell->GetTransform().Position();
+            const float along = (centre.z - ray.origin.z) / ray.direction.z;
+            if (along <= 0) continue;
+            const glm::vec3 hit = ray.At(along);
+            if (std::abs(hit.x - centre.x) <= kPickHalfWidth && hit.y >= centre.y - kPickBelow &&
+                hit.y <= centre.y + kPickAbove)
+                return &cell->Object();
+        }
+    }
+    return nullptr;
 }
 
 const MedalThresholds* BoardStageBuilder::Level() {

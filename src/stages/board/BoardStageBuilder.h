@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Handle.h"
 #include "stages/board/BoardColumns.h"
@@ -31,6 +33,8 @@ public:
     static constexpr const char* kSlotGridName = "SlotGrid";
     static constexpr const char* kStrongestState = "Strongest";
     static constexpr float kCanvasPlaneDistance = 1.0f;
+    // The space around a cell that a click picks it by, from the cell's centre.
+    static constexpr float kPickHalfWidth = 1.2f, kPickBelow = 0.72f, kPickAbove = 0.73f;
 
     // Content fields.
     std::string powerLabelPrefab;
@@ -52,6 +56,11 @@ public:
     // The level record played: the entry at the stage index, the first past the end.
     static const MedalThresholds* Level();
     const eng::Prefab* PowerLabelPrefabAsset() const { return labelPrefab_.get(); }
+    // The cell under a screen point (target pixels, y up): the one whose shelf space the pointer's
+    // ray crosses; null when none.
+    eng::GameObject* CellUnder(glm::vec2 screen) const;
+
+    void OnDestroy() override;
 
 protected:
     StageBuilderSettings Settings() const override;
@@ -61,6 +70,7 @@ protected:
 
 private:
     std::shared_ptr<const eng::Prefab> labelPrefab_;
+    int pickerId_ = 0;
 };
 
 }  // namespace jiffy

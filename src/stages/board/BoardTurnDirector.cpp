@@ -27,18 +27,17 @@ JIFFY_COMPONENT(BoardTurnDirector)
 namespace {
 
 namespace fx {
-constexpr std::string_view kLeapDust = "board.leap_dust", kLand = "board.land", kGain = "board.gain",
-                           kGainCell = "board.gain_cell", kLoss = "board.loss", kLossCell = "board.loss_cell",
-                           kHitStars = "board.hit_stars", kHitZap = "board.hit_zap",
-                           kHitSplash = "board.hit_splash", kHitBurst = "board.hit_burst",
-                           kDefeat = "board.defeat", kPowerUp = "board.power_up", kReturn = "board.return",
-                           kRemove = "board.remove";
+constexpr std::string_view kLand = "board.land", kGain = "board.gain", kGainCell = "board.gain_cell",
+                           kLoss = "board.loss", kLossCell = "board.loss_cell", kHitStars = "board.hit_stars",
+                           kHitZap = "board.hit_zap", kHitSplash = "board.hit_splash",
+                           kHitBurst = "board.hit_burst", kDefeat = "board.defeat",
+                           kPowerUp = "board.power_up", kReturn = "board.return", kRemove = "board.remove";
 }
 namespace sfx {
-constexpr std::string_view kConfirm = "ui.confirm", kLeap = "board.leap", kLand = "board.land",
-                           kFight = "board.fight", kThreat = "board.threat", kGain = "board.gain",
-                           kLoss = "board.loss", kHurt = "board.hurt", kVanish = "board.vanish",
-                           kAbsorb = "board.absorb", kStep = "board.step", kRemove = "board.remove";
+constexpr std::string_view kLeap = "board.leap", kLand = "board.land", kFight = "board.fight",
+                           kThreat = "board.threat", kGain = "board.gain", kLoss = "board.loss",
+                           kHurt = "board.hurt", kVanish = "board.vanish", kAbsorb = "board.absorb",
+                           kStep = "board.step", kRemove = "board.remove";
 }
 
 constexpr int kUpBits[] = {0, 8};
@@ -265,7 +264,7 @@ void BoardTurnDirector::Enter(BoardTurnState s) {
             }
             break;
         case BoardTurnState::Leave:
-            GameManager::PlaySfx(sfx::kConfirm);
+            GameManager::PlayConfirmSound();
             SetColumnEnabled(Cursor.Column, false);
             HideCursors();
             if (p) {

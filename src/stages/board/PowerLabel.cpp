@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 
 namespace jiffy {
 
@@ -10,6 +11,10 @@ JIFFY_COMPONENT(PowerLabel)
 
 void PowerLabel::Fields(eng::FieldList<PowerLabel>& f) {
     f("text", &PowerLabel::text)("badge", &PowerLabel::badge);
+}
+
+void PowerLabel::Awake() {
+    if (!badge) badge = Object().GetComponent<eng::Image>();
 }
 
 void PowerLabel::Set(const std::string& value, glm::vec4 colour) {

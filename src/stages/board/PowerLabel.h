@@ -19,9 +19,10 @@ namespace jiffy {
 class PowerLabel : public eng::Component {
 public:
     eng::Handle<eng::Text> text;
-    eng::Handle<eng::Image> badge;  // optional; tinted with the label's colour
+    eng::Handle<eng::Image> badge;  // tinted with the label's colour: the object's own image unless given
 
     static void Fields(eng::FieldList<PowerLabel>& f);
+    void Awake() override;
     void Set(const std::string& value, glm::vec4 colour);
     std::string GetText() const;
     glm::vec4 GetColour() const;

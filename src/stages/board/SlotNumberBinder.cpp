@@ -12,6 +12,10 @@ void SlotNumberBinder::Fields(eng::FieldList<SlotNumberBinder>& f) {
     f("highlight", &SlotNumberBinder::Highlight)("target", &SlotNumberBinder::Target);
 }
 
+void SlotNumberBinder::Awake() {
+    if (!Target) Target = Object().GetComponent<MenuButtonTarget>();
+}
+
 void SlotNumberBinder::SetNumber(int column, int row) {
     if (MenuButtonTarget* t = Target.Get()) t->id = NumberOf(column, row);
 }

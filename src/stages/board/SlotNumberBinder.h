@@ -15,9 +15,11 @@ public:
     static constexpr int kRowsPerColumn = 5;
 
     eng::Handle<eng::GameObject> Highlight;
-    eng::Handle<MenuButtonTarget> Target;
+    eng::Handle<MenuButtonTarget> Target;  // the cell's own unless given
 
     static void Fields(eng::FieldList<SlotNumberBinder>& f);
+    // The target defaults to the cell's own.
+    void Awake() override;
 
     static int NumberOf(int column, int row) { return column * kRowsPerColumn + row; }
     void SetNumber(int column, int row);
