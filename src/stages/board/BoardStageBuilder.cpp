@@ -1,6 +1,9 @@
 #include "stages/board/BoardStageBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/app/GameManager.h"
 #include "core/app/GameObjectUtil.h"
@@ -103,6 +106,22 @@ eng::GameObject* BoardStageBuilder::CellUnder(glm::vec2 screen) const {
     return nullptr;
 }
 
+void BoardStageBuilder::FrameCamera(int rows) {
+    eng::Camera* camera = eng::Camera::Main(GetWorld());
+    CellHighlightView* base = SlotGrid ? SlotGrid->Cell(0, 0) : nullptr;
+    if (!camera || !base) return;
+    const glm::vec3 feet = base->GetTransform().Position() + glm::vec3(0, BoardPiece::kStandBelowCell, 0);
+    const float bottom = feet.y - kBelowFeet;
+    const float top = feet.y + static_cast<float>(rows - 1) * kRowSpacing + kAboveFeet;
+    const float height = std::max(kLeastHeight, (top - bottom) / (1.0f - kHudShare));
+    const float centre = bottom + height / 2;
+    const float distance = height / 2 / std::tan(glm::radians(camera->fieldOfView / 2));
+    eng::Transform& t = camera->GetTransform();
+    const glm::vec3 p = t.Position();
+    t.SetPosition({p.x, centre + distance * std::tan(glm::radians(kTiltDegrees)), feet.z - distance});
+    t.SetRotation(glm::quat(glm::radians(glm::vec3(kTiltDegrees, 0, 0))));
+}
+
 const MedalThresholds* BoardStageBuilder::Level() {
     const GameDatabase* db = GameManager::GetGameDatabase();
     if (!db) return nullptr;
@@ -159,6 +178,9 @@ void BoardStageBuilder::Build() {
         }
     }
     Strongest = strongest;
+    size_t rows = 1;
+    for (const BoardColumnSpec& c : level->layout) rows = std::max(rows, c.cells.size());
+    FrameCamera(static_cast<int>(rows));
     if (strongest) {
         strongest->IsStrongest = true;
         strongest->Play(kStrongestState);

@@ -34,6 +34,10 @@ public:
     static constexpr const char* kStrongestState = "Strongest";
     static constexpr float kCanvasPlaneDistance = 1.0f;
     // The space around a cell that a click picks it by, from the cell's centre.
+    // Framing: row spacing of the slot grid, what shows above a piece's feet, the share of the
+    // picture's height left free for the HUD, the smallest height shown, the camera's tilt.
+    static constexpr float kRowSpacing = 1.9f, kAboveFeet = 2.1f, kBelowFeet = 0.6f, kHudShare = 0.14f,
+                           kLeastHeight = 6.5f, kTiltDegrees = 6.0f;
     static constexpr float kPickHalfWidth = 1.2f, kPickBelow = 0.72f, kPickAbove = 0.73f;
 
     // Content fields.
@@ -53,6 +57,9 @@ public:
     static void Fields(eng::FieldList<BoardStageBuilder>& f);
 
     void Build();
+    // Sets the stage camera's height and distance so that the tallest column, its labels and the HUD
+    // above it fit the picture; the turn director moves it along the board.
+    void FrameCamera(int rows);
     // The level record played: the entry at the stage index, the first past the end.
     static const MedalThresholds* Level();
     const eng::Prefab* PowerLabelPrefabAsset() const { return labelPrefab_.get(); }

@@ -1,6 +1,7 @@
 #include "stages/board/PowerLabel.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +18,25 @@ void PowerLabel::Awake() {
     if (!badge) badge = Object().GetComponent<eng::Image>();
 }
 
+namespace {
+
+// The badge grows with the number: a few canvas units for each character, past a round end.
+constexpr float kEndWidth = 56, kCharacterWidth = 30;
+
+int Characters(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
 void PowerLabel::Set(const std::string& value, glm::vec4 colour) {
+    if (auto* rect = Object().GetComponent<eng::RectTransform>()) {
+        glm::vec2 size = rect->sizeDelta;
+        size.x = kEndWidth + kCharacterWidth * static_cast<float>(Characters(value));
+        rect->SetSize(size);
+    }
     if (eng::Text* t = text.Get()) {
         t->text = value;
         t->color = badge ? glm::vec4(1) : colour;

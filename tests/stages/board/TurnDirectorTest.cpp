@@ -5,6 +5,7 @@
 #include "BoardRig.h"
 #include "core/input/PlayerInputState.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
 #include "stages/board/BoardColumnNumbering.h"
 #include "stages/board/BoardSlotNumbering.h"
 #include "stages/board/CellHighlightView.h"
@@ -185,6 +186,37 @@ TEST(TurnDirector, AClickOnTheCurrentColumnSelectsAndConfirmsAtOnce) {
     EXPECT_EQ(board.Director()->Cursor, (BoardCellRef{1, 1}));
     ASSERT_TRUE(board.Settle());
     EXPECT_EQ(board.Player()->Power, 11);
+}
+
+}  // namespace
+}  // namespace jiffy::test
+
+namespace jiffy::test {
+namespace {
+
+// A stage prefab without the stage canvas and the slot grid: each missing child is logged once, the
+// board stays empty, and neither the stage nor its end crashes.
+TEST(BoardStage, AMissingNamedChildIsLoggedAndNothingCrashes) {
+    BoardRig board("board-missing");
+    ASSERT_TRUE(board.Rig().Until([&] { return board.Rig().Scene() == static_cast<int>(SceneId::Title); }));
+    std::vector<std::string> errors;
+    const int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    eng::GameObject& root = board.Rig().World().CreateObject("Stage");
+    auto& builder = root.AddComponent<BoardStageBuilder>();
+    builder.stagePrefabs = {"prefabs/stages/board/power_label"};
+    board.Rig().Seconds(2);
+    EXPECT_EQ(board.Manager().BoardBuilder.Get(), &builder);
+    EXPECT_FALSE(builder.TurnDirector);
+    EXPECT_EQ(builder.Columns.ColumnCount(), 0);
+    board.Rig().World().Destroy(root);
+    board.Rig().Frames(2);
+    eng::Log::RemoveSink(sink);
+    EXPECT_FALSE(board.Manager().BoardBuilder) << "the slot is emptied";
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("stage canvas"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("slot grid"), std::string::npos) << errors[1];
 }
 
 }  // namespace
