@@ -18,6 +18,8 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -84,8 +86,25 @@ void AppRoot::Awake() {
         errors.LogAll();
     }
     textTable_.BuildIndex();
-    text_ = TextLookup(&textTable_, LanguageIndex);
+    // Button tokens become nothing until the input layer gives glyph tags; line breaks and no-break
+    // spaces are the text layer's own.
+    text_ = TextLookup(&textTable_, LanguageIndex, MakeTextTokens([](int) { return std::string(); }));
     InitInput();
+    UsePhysicsOf(GetWorld());
+}
+
+void AppRoot::UsePhysicsOf(eng::World& world) {
+    eng::Physics2D* p2 = eng::Physics2D::Of(world);
+    eng::Physics3D* p3 = eng::Physics3D::Of(world);
+    physics_ = {};
+    if (p2)
+        physics_.setStopped2D = [p2](bool stopped) {
+            p2->SetMode(stopped ? eng::Physics2D::Mode::Script : eng::Physics2D::Mode::FixedUpdate);
+        };
+    if (p3) {
+        physics_.isScripted3D = [p3] { return p3->GetMode() == eng::Physics3D::Mode::Script; };
+        physics_.simulate3D = [p3](float dt) { p3->Simulate(dt); };
+    }
 }
 
 void AppRoot::InitInput() {

@@ -71,6 +71,8 @@ public:
     SceneContentLoader* ContentLoader(int index) const;
     AchievementService* Achievements() const { return achievements_.get(); }
     void SetPhysicsHooks(PhysicsHooks hooks) { physics_ = std::move(hooks); }
+    // Drives the world's own physics (2D stopped while paused, 3D stepped by hand); done at awakening.
+    void UsePhysicsOf(eng::World& world);
 
     // A store client that could not start ends the program; the host program reads this to exit
     // with an error.

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 #include "core/app/AppRoot.h"
 #include "core/app/DisplaySettings.h"
 #include "core/app/GameManager.h"
@@ -90,6 +93,14 @@ bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& erro
 
 void EndGame() {
     session.reset();
+}
+
+void SettleBackgroundWork(eng::World& world) {
+    SaveFileManager* saves = world.FindFirst<SaveFileManager>(true);
+    if (!saves) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (saves->WorkerHoldsRequest() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool GameFailedToStart() {

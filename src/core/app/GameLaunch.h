@@ -37,6 +37,10 @@ void EndGame();
 // The game could not run (its store client did not start): the program exits with an error.
 bool GameFailedToStart();
 
+// Waits (a few seconds at most) until the save file's worker has finished what it was handed, so that
+// scripted play, whose clock runs as fast as it will go, sees the same frames whatever the disk does.
+void SettleBackgroundWork(eng::World& world);
+
 // What scripted play reads of the running game.
 struct GameProbe {
     int scene = 0;  // the scene id on screen

@@ -1,6 +1,7 @@
 #include "core/app/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/app/AppRoot.h"
 #include "core/app/DisplaySettings.h"
@@ -181,6 +182,59 @@ std::string GameManager::FormatCountText(int count) {
 
 void GameManager::PlaySfx(std::string_view name) {
     if (AudioManager* a = Audio()) a->PlaySfx(name);
+}
+
+void GameManager::PlaySfxIfNotPlaying(std::string_view name) {
+    if (AudioManager* a = Audio()) a->PlaySfxIfNotPlaying(name);
+}
+
+bool GameManager::IsSoundPlaying(std::string_view name) {
+    AudioManager* a = Audio();
+    return a && a->IsSfxPlaying(name);
+}
+
+void GameManager::StopSfx(std::string_view name) {
+    if (AudioManager* a = Audio()) a->StopSfx(name);
+}
+
+void GameManager::StopAllSfx() {
+    if (AudioManager* a = Audio()) a->StopAllSfx();
+}
+
+namespace {
+std::string_view WorldMusic(int world) {
+    return world >= 1 && world < static_cast<int>(sound::kWorldMusic.size())
+               ? sound::kWorldMusic[static_cast<size_t>(world)]
+               : std::string_view{};
+}
+}  // namespace
+
+void GameManager::PlayStageMusic(int world) {
+    AudioManager* a = Audio();
+    std::string_view name = WorldMusic(world);
+    if (!a || name.empty() || a->IsMusicPlaying(name)) return;
+    a->StopMusic();
+    a->PlayMusic(name, 0);
+}
+
+bool GameManager::IsStageMusicPlaying(int world) {
+    AudioManager* a = Audio();
+    std::string_view name = WorldMusic(world);
+    return a && !name.empty() && a->IsMusicPlaying(name);
+}
+
+int GameManager::GetAdjustedHeight(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0) return 1080;
+    return static_cast<int>(std::ceil(16.0 * 1080.0 * screenHeight / (9.0 * screenWidth)));
+}
+
+int GameManager::NextSupportedResolution(int index, int step, const std::function<bool(int)>& usable) {
+    int r = index;
+    for (;;) {
+        r = ((r + step) % kResolutionCount + kResolutionCount) % kResolutionCount;
+        if (r == index) return index;
+        if (!usable || usable(r)) return r;
+    }
 }
 
 bool GameManager::PlayMusic(std::string_view name, float fadeSeconds) {

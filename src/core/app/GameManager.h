@@ -5,6 +5,7 @@
 // access, the pause test, input accessors, display settings). There is no event bus: these calls are
 // how the rest of the game acts.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -113,6 +114,13 @@ public:
 
     // Sounds, forwarded to the audio manager (which logs names it does not know).
     static void PlaySfx(std::string_view name);
+    static void PlaySfxIfNotPlaying(std::string_view name);
+    static bool IsSoundPlaying(std::string_view name);
+    static void StopSfx(std::string_view name);
+    static void StopAllSfx();
+    // The music of a world (1 to 5); another number has no music and plays nothing.
+    static void PlayStageMusic(int world);
+    static bool IsStageMusicPlaying(int world);
     static bool PlayMusic(std::string_view name, float fadeSeconds);
     static void FadeOutMusic(float seconds);
     static void StopAllMusic();
@@ -144,6 +152,11 @@ public:
     static void ApplyVSyncSetting(bool on);
     static bool HasWindowModeChanged();
     static int GetReferenceWidth() { return 1920; }
+    // The canvas height that keeps a width of 1920 at the screen's aspect.
+    static int GetAdjustedHeight(int screenWidth, int screenHeight);
+    // The next resolution index in the direction of `step` (+1 or -1, wrapping) that `usable` accepts;
+    // `index` itself when no other entry is.
+    static int NextSupportedResolution(int index, int step, const std::function<bool(int)>& usable);
 
 private:
     PlayerInputState idleInput_{0};

@@ -31,7 +31,7 @@ inline constexpr std::array<std::string_view, 6> kWorldMusic = {
 inline constexpr std::string_view kUiConfirm = "ui.confirm";
 inline constexpr std::string_view kUiCancel = "ui.cancel";
 inline constexpr std::string_view kUiCursor = "ui.cursor";
-inline constexpr std::string_view kUiRefuse = "ui.refuse";
+inline constexpr std::string_view kUiRefuse = "ui.locked";
 inline constexpr std::string_view kUiPopupOpen = "ui.popup_open";
 inline constexpr std::string_view kUiPopupClose = "ui.popup_close";
 inline constexpr std::string_view kUiStart = "ui.start";
@@ -39,10 +39,10 @@ inline constexpr std::string_view kUiPause = "ui.pause";
 inline constexpr std::string_view kUiResume = "ui.resume";
 
 inline constexpr std::string_view kNamesInCode[] = {
-    kTitleMusic,  kMenuMusic,     kResultsMusic,  kRunsMusic,     kWorkshopMusic, kClearJingle,   kFailJingle,
-    kMedalJingle, kWorldMusic[1], kWorldMusic[2], kWorldMusic[3], kWorldMusic[4], kWorldMusic[5],
-    kUiConfirm,   kUiCancel,      kUiCursor,      kUiRefuse,      kUiPopupOpen,   kUiPopupClose,
-    kUiStart,     kUiPause,       kUiResume,
+    kTitleMusic,    kMenuMusic,   kResultsMusic,  kRunsMusic,     kWorkshopMusic, kClearJingle,
+    kFailJingle,    kMedalJingle, kWorldMusic[1], kWorldMusic[2], kWorldMusic[3], kWorldMusic[4],
+    kWorldMusic[5], kUiConfirm,   kUiCancel,      kUiCursor,      kUiRefuse,      kUiPopupOpen,
+    kUiPopupClose,  kUiStart,     kUiPause,       kUiResume,
 };
 
 }  // namespace jiffy::sound

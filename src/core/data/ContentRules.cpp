@@ -80,8 +80,23 @@ void TextKeysExist(const ContentView& v, ContentFaults& out) {
         TextKey(v, out, fmt::format("unlock condition {} name", c.id), c.nameKey);
         TextKey(v, out, fmt::format("unlock condition {} description", c.id), c.descriptionKey);
     }
+}
+
+// Every stage, in the definitions and in the stage files, is named under the one key scheme, and the
+// key has a text (which the texts rule holds to all four languages).
+void StageNames(const ContentView& v, ContentFaults& out) {
+    const auto check = [&](const std::string& at, StageKind kind, int32_t stage, const std::string& key) {
+        const std::string expected = StageDefinitionTable::NameKey(kind, stage);
+        if (key != expected) out.Add(fmt::format("{}: text key \"{}\" should be \"{}\"", at, key, expected));
+        TextKey(v, out, at, key);
+    };
     for (const StageDefinition& d : v.db.stageDefinitions.items) {
-        TextKey(v, out, fmt::format("stage definition {} name", d.id), d.nameKey);
+        check(fmt::format("stage definition {} name", d.id), StageKindOf(d.id / 10000), d.id % 10000,
+              d.nameKey);
+    }
+    for (const StageFileView& f : v.stageFiles) {
+        check(fmt::format("{} stage file {:03} name", StageKindName(f.kind), f.stage), f.kind, f.stage,
+              f.nameKey);
     }
 }
 
@@ -405,6 +420,7 @@ const std::vector<ContentRule>& ContentRules() {
         {"unique ids", UniqueIds},
         {"text keys", TextKeysExist},
         {"texts", TextsComplete},
+        {"stage names", StageNames},
         {"stages", StagesComplete},
         {"level records", StageRecordValues},
         {"board layouts", BoardLayouts},

@@ -16,10 +16,18 @@ struct TextView {
     bool allLanguages = true;  // none of its four languages is empty
 };
 
-// What the rules look at: the game database and the texts.
+// The name key of one stage file, as the rules see it.
+struct StageFileView {
+    StageKind kind = StageKind::None;
+    int32_t stage = 0;
+    std::string nameKey;
+};
+
+// What the rules look at: the game database, the texts and the stage files' name keys.
 struct ContentView {
     const GameDatabase& db;
-    std::vector<TextView> texts;  // every text, in table order, duplicates kept
+    std::vector<TextView> texts;            // every text, in table order, duplicates kept
+    std::vector<StageFileView> stageFiles;  // empty when the caller read no stage files
     bool HasText(const std::string& key) const;
 };
 

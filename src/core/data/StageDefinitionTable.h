@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data/StageKind.h"
 #include "core/generic/EntryTableAsset.h"
 
 namespace jiffy {
@@ -23,6 +24,8 @@ public:
         return EntryTableAsset::Get(MakeKey(world, stage));
     }
     using EntryTableAsset::Get;
+    // The one text key a stage's name has, in the tables and in the stage files: "stage.board.007".
+    static std::string NameKey(StageKind world, int32_t stage);
 };
 
 }  // namespace jiffy

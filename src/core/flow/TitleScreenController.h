@@ -26,7 +26,7 @@ enum class TitleState : int32_t {
 
 class TitleScreenController : public GameServices {
 public:
-    static constexpr const char* kTitleTextKey = "title.name";
+    static constexpr const char* kTitleTextKey = "title.name_lines";
     static constexpr const char* kQuitQuestionKey = "title.quit_question";
     static constexpr const char* kStartAnimation = "Start";
     static constexpr const char* kTitleTextPath = "Name/Text";

@@ -16,7 +16,7 @@ AnimationSystem::~AnimationSystem() {
     for (Animator* a : animators_) {
         if (a) a->system_ = nullptr;
     }
-    world_.SetService<AnimationSystem>(nullptr);
+    world_.RemoveService(this);
     world_.RemoveSystem(this);
 }
 

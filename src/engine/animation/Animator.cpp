@@ -151,44 +151,39 @@ void Animator::Leave(Layer& layer, Instance& i) {
     i = Instance{};
 }
 
-void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+int Animator::LayerToPlay(std::string_view state, int layer, int& stateIndex) {
     // Without a controller there is nothing to play; a failed load has been reported already.
-    if (!EnsureController()) return;
-    int s = -1;
-    int l = ResolveLayer(state, layer, s);
+    if (!EnsureController()) return -1;
+    int l = ResolveLayer(state, layer, stateIndex);
     if (l < 0) {
         Log::Error("animator on '{}': no state '{}'{}", Object().Path(), state,
                    layer >= 0 ? fmt::format(" on layer {}", layer) : std::string());
-        return;
     }
-    Layer& L = layers_[l];
-    Leave(L, L.current);
-    Leave(L, L.next);
-    L.current.state = s;
-    L.current.time = static_cast<double>(normalizedTime) * controller_->Layers()[l].states[s].ClipLength();
-    L.fadeDuration = L.fadeElapsed = 0;
+    return l;
+}
+
+void Animator::Cut(Layer& layer, int state, double time) {
+    Leave(layer, layer.current);
+    Leave(layer, layer.next);
+    layer.current.state = state;
+    layer.current.time = time;
+    layer.fadeDuration = layer.fadeElapsed = 0;
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    int s = -1;
+    int l = LayerToPlay(state, layer, s);
+    if (l < 0) return;
+    Cut(layers_[l], s, static_cast<double>(normalizedTime) * controller_->Layers()[l].states[s].ClipLength());
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float offsetSeconds,
                                     float normalizedTransitionTime) {
-    // Without a controller there is nothing to play; a failed load has been reported already.
-    if (!EnsureController()) return;
     int s = -1;
-    int l = ResolveLayer(state, layer, s);
-    if (l < 0) {
-        Log::Error("animator on '{}': no state '{}'{}", Object().Path(), state,
-                   layer >= 0 ? fmt::format(" on layer {}", layer) : std::string());
-        return;
-    }
+    int l = LayerToPlay(state, layer, s);
+    if (l < 0) return;
     Layer& L = layers_[l];
-    if (!(seconds > 0) || !L.current.active()) {
-        Leave(L, L.current);
-        Leave(L, L.next);
-        L.current.state = s;
-        L.current.time = offsetSeconds;
-        L.fadeDuration = L.fadeElapsed = 0;
-        return;
-    }
+    if (!(seconds > 0) || !L.current.active()) return Cut(L, s, offsetSeconds);
     if (L.next.active()) {
         // A fade interrupted by another: the side that shows more carries on as the one faded from.
         float f = L.fadeDuration > 0 ? L.fadeElapsed / L.fadeDuration : 1;

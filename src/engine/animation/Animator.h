@@ -123,6 +123,10 @@ private:
     void Write(Binding& b, const float* v);
     void RestoreRest();
     int ResolveLayer(std::string_view state, int layer, int& stateIndex) const;
+    // ResolveLayer for Play and cross-fades: loads the controller first, logs a state it cannot find.
+    int LayerToPlay(std::string_view state, int layer, int& stateIndex);
+    // Switches a layer to `state` at once, ending any fade.
+    void Cut(Layer& layer, int state, double time);
     const AnimatorState& StateOf(int layer, const Instance& i) const;
     AnimatorStateInfo InfoOf(int layer, const Instance& i) const;
     double StateRate(int layer, const Instance& i) const;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/scene/Log.h"
+#include "engine/scene/Prefab.h"
 
 namespace eng {
 
@@ -60,6 +61,10 @@ std::vector<std::string> AssetStore::List(const std::string& folder, const std::
     }
     std::sort(keys.begin(), keys.end());
     return keys;
+}
+
+std::shared_ptr<const Prefab> AssetStore::LoadPrefab(const std::string& key) {
+    return Load<Prefab>(key);
 }
 
 void AssetStore::Pump() {

@@ -12,11 +12,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/scene/Prefab.h"
-
 namespace eng {
 
 class AssetStore;
+class Prefab;
 
 template <typename T>
 using AssetLoader =
@@ -82,7 +81,8 @@ public:
     void Pump();
     bool Busy() const { return !pending_.empty(); }
 
-    std::shared_ptr<const Prefab> LoadPrefab(const std::string& key) { return Load<Prefab>(key); }
+    // Load<Prefab>, for callers that do not include the prefab header.
+    std::shared_ptr<const Prefab> LoadPrefab(const std::string& key);
 
 private:
     static void LogFailure(const std::string& key, const std::string& error);

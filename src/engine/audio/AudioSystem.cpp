@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kChunkFrames = 1024;
 
-std::vector<std::pair<const World*, AudioSystem*>>& Registry() {
-    static std::vector<std::pair<const World*, AudioSystem*>> registry;
-    return registry;
-}
-
 }  // namespace
 
 AudioSystem::AudioSystem(World& world, AudioDrive drive, std::string contentRoot)
@@ -29,20 +24,17 @@ AudioSystem::AudioSystem(World& world, AudioDrive drive, std::string contentRoot
         device_ = std::make_unique<NullAudioDevice>(mixer_.OutputRate());
     }
     world_.AddSystem(this);
-    Registry().emplace_back(&world_, this);
+    world_.SetService<AudioSystem>(this);
 }
 
 AudioSystem::~AudioSystem() {
     world_.RemoveSystem(this);
-    std::erase_if(Registry(), [this](const auto& e) { return e.second == this; });
+    world_.RemoveService(this);
     device_.reset();  // stops the device's thread before the mixer goes
 }
 
 AudioSystem* AudioSystem::Of(const World& world) {
-    for (auto& [w, system] : Registry()) {
-        if (w == &world) return system;
-    }
-    return nullptr;
+    return world.Service<AudioSystem>();
 }
 
 AudioClipPtr AudioSystem::LoadClip(const std::string& key) {

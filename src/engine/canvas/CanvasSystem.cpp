@@ -48,7 +48,7 @@ CanvasSystem::CanvasSystem(World& world) : world_(world) {
 
 CanvasSystem::~CanvasSystem() {
     world_.RemoveSystem(this);
-    if (world_.Service<CanvasSystem>() == this) world_.SetService<CanvasSystem>(nullptr);
+    world_.RemoveService(this);
 }
 
 CanvasSystem* CanvasSystem::Of(const World& world) {

@@ -16,7 +16,7 @@ ParticleWorld::~ParticleWorld() {
     for (ParticleSystem* p : systems_) {
         if (p) p->world_ = nullptr;
     }
-    world_.SetService<ParticleWorld>(nullptr);
+    world_.RemoveService(this);
     world_.RemoveSystem(this);
 }
 

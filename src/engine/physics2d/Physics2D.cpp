@@ -29,11 +29,6 @@ constexpr int kPositionIterations = 3;
 constexpr float kShapeTolerance = 1e-4f;
 constexpr float kMinExtent = 0.005f;
 
-std::vector<std::pair<const World*, Physics2D*>>& Registry() {
-    static std::vector<std::pair<const World*, Physics2D*>> registry;
-    return registry;
-}
-
 // Where a body stands in the plane: its position and its turn about z.
 struct Frame2D {
     glm::vec2 position{0};
@@ -194,7 +189,7 @@ Physics2D::Physics2D(World& world)
       b2world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     b2world_->SetAllowSleeping(false);  // resting contacts keep reporting, moved statics wake nothing
     b2world_->SetContactFilter(filter_.get());
-    Registry().emplace_back(&world, this);
+    world.SetService<Physics2D>(this);
     world.AddSystem(this);
     // Pick up what was enabled before the system existed.
     for (const auto& scene : world.Scenes()) {
@@ -222,15 +217,12 @@ Physics2D::~Physics2D() {
         b->system_ = nullptr;
         b->body_ = nullptr;
     }
-    std::erase_if(Registry(), [this](const auto& e) { return e.second == this; });
+    world_.RemoveService(this);
     world_.RemoveSystem(this);
 }
 
 Physics2D* Physics2D::Of(const World& world) {
-    for (auto& [w, p] : Registry()) {
-        if (w == &world) return p;
-    }
-    return nullptr;
+    return world.Service<Physics2D>();
 }
 
 glm::vec2 Physics2D::Gravity() const {

@@ -30,11 +30,6 @@ constexpr int kColliderTag = 2;
 constexpr float kTouch = 0.01f;  // contact points this far apart still count as touching
 constexpr float kShapeTolerance = 1e-4f;
 
-std::vector<std::pair<const World*, Physics3D*>>& Registry() {
-    static std::vector<std::pair<const World*, Physics3D*>> registry;
-    return registry;
-}
-
 btVector3 Bt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
 }
@@ -144,7 +139,7 @@ Physics3D::Physics3D(World& world)
     gContactAddedCallback = CombineMaterials;
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dynamics_->setGravity({0, 0, 0});  // each body is given its own, so that it can go without
-    Registry().emplace_back(&world, this);
+    world.SetService<Physics3D>(this);
     world.AddSystem(this);
     for (const auto& scene : world.Scenes()) {
         for (const auto& root : scene->Roots()) {
@@ -163,15 +158,12 @@ Physics3D::Physics3D(World& world)
 Physics3D::~Physics3D() {
     while (!colliders_.empty()) Remove(*colliders_.back());
     while (!bodies_.empty()) Remove(*bodies_.back());
-    std::erase_if(Registry(), [this](const auto& e) { return e.second == this; });
+    world_.RemoveService(this);
     world_.RemoveSystem(this);
 }
 
 Physics3D* Physics3D::Of(const World& world) {
-    for (auto& [w, p] : Registry()) {
-        if (w == &world) return p;
-    }
-    return nullptr;
+    return world.Service<Physics3D>();
 }
 
 Collider* Physics3D::ColliderAt(const btCollisionObject* object, int part) {
@@ -181,6 +173,26 @@ Collider* Physics3D::ColliderAt(const btCollisionObject* object, int part) {
     if (part >= 0 && part < static_cast<int>(rb->children_.size())) return rb->children_[part];
     return rb->children_.size() == 1 ? rb->children_[0] : nullptr;
 }
+
+namespace {
+
+// Every collider that touches or overlaps one collision object, each once, in the order found.
+struct TouchingQuery : btCollisionWorld::ContactResultCallback {
+    explicit TouchingQuery(const btCollisionObject* s) : self(s) {}
+    const btCollisionObject* self;
+    std::vector<Collider*> found;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                             const btCollisionObjectWrapper* w1, int, int i1) override {
+        if (cp.getDistance() > 0) return 0;
+        const bool first = w0->getCollisionObject() == self;
+        Collider* other = Physics3D::ColliderAt(first ? w1->getCollisionObject() : w0->getCollisionObject(),
+                                                first ? i1 : i0);
+        if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+        return 0;
+    }
+};
+
+}  // namespace
 
 void Physics3D::FixedStep(float dt) {
     if (mode_ == Mode::FixedUpdate) Simulate(dt);
@@ -546,23 +558,9 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
         }
     }
 
-    struct Touching : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* self = nullptr;
-        std::vector<Collider*> found;
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                                 const btCollisionObjectWrapper* w1, int, int i1) override {
-            if (cp.getDistance() > 0) return 0;
-            const bool first = w0->getCollisionObject() == self;
-            Collider* other =
-                ColliderAt(first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? i1 : i0);
-            if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
-            return 0;
-        }
-    };
     for (Collider* c : colliders_) {
         if (!c->isTrigger || !c->object_) continue;
-        Touching query;
-        query.self = c->object_;
+        TouchingQuery query(c->object_);
         dynamics_->contactTest(c->object_, query);
         for (Collider* other : query.found) {
             if (other == c || (c->attached_ && other->attached_ == c->attached_)) continue;
@@ -616,21 +614,7 @@ std::vector<Collider*> Physics3D::Overlapping(btCollisionShape& shape, const glm
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(Bt(rotation), Bt(at)));
-    struct Touching : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* self = nullptr;
-        std::vector<Collider*> found;
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                                 const btCollisionObjectWrapper* w1, int, int i1) override {
-            if (cp.getDistance() > 0) return 0;
-            const bool first = w0->getCollisionObject() == self;
-            Collider* other =
-                ColliderAt(first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? i1 : i0);
-            if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
-            return 0;
-        }
-    };
-    Touching query;
-    query.self = &probe;
+    TouchingQuery query(&probe);
     dynamics_->contactTest(&probe, query);
     std::vector<Collider*> out;
     for (Collider* c : query.found)

@@ -91,7 +91,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
-        scene_ = parent->scene_;
+        world_->SetSceneRecursive(*this, parent->scene_);
     } else {
         scene_->roots_.push_back(std::move(self));
     }

@@ -339,10 +339,7 @@ bool Prefab::InstantiateScene(World& world, const std::string& sceneName) const 
         if (!Finish(builder, file_)) return false;
     }
     Scene& scene = world.AddScene(sceneName);
-    for (auto& tree : trees) {
-        GameObject& root = world.Spawn(std::move(tree), nullptr);
-        world.MoveToScene(root, scene);
-    }
+    for (auto& tree : trees) world.Spawn(std::move(tree), nullptr, &scene);
     return true;
 }
 

@@ -16,10 +16,14 @@ World::~World() {
 }
 
 void World::Clear() {
-    for (auto& scene : scenes_) {
-        for (auto& root : scene->roots_) NotifyDestroyed(*root);
+    // One root at a time, as at the end of a frame: OnDisable, then OnDestroy. Their messages may make
+    // or destroy objects, so the lists are looked at afresh each time, and what they make goes too.
+    for (;;) {
+        auto scene =
+            std::find_if(scenes_.begin(), scenes_.end(), [](const auto& s) { return !s->roots_.empty(); });
+        if (scene == scenes_.end()) break;
+        DestroyNow(*(*scene)->roots_.front());
     }
-    for (auto& scene : scenes_) scene->roots_.clear();
     scenes_.resize(1);
     phaseFixed_.clear();
     phaseUpdate_.clear();
@@ -71,15 +75,17 @@ void World::AdoptUnspawned(GameObject& parent, std::unique_ptr<GameObject> child
     parent.children_.push_back(std::move(child));
 }
 
-GameObject& World::Spawn(std::unique_ptr<GameObject> tree, GameObject* parent) {
+GameObject& World::Spawn(std::unique_ptr<GameObject> tree, GameObject* parent, Scene* scene) {
     GameObject& ref = *tree;
     if (parent) {
+        scene = parent->scene_;
         parent->children_.push_back(std::move(tree));
         ref.parent_ = parent;
     } else {
-        MainScene().roots_.push_back(std::move(tree));
+        if (!scene) scene = &MainScene();
+        scene->roots_.push_back(std::move(tree));
     }
-    SetSceneRecursive(ref, parent ? parent->scene_ : &MainScene());
+    SetSceneRecursive(ref, scene);
     MarkSpawned(ref);
     ref.transform_.Invalidate();
     ref.UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
@@ -309,24 +315,27 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::FlushDestroyed() {
-    for (size_t i = 0; i < destroyComponents_.size(); ++i) {
-        Component* c = destroyComponents_[i].Get();
-        if (!c) continue;
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
+    // OnDisable and OnDestroy may destroy further components and objects; they go in the same pass.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (!c) continue;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            ComponentDestroyedNow(*c);
+            auto& comps = c->object_->components_;
+            std::erase_if(comps, [c](const auto& p) { return p.get() == c; });
         }
-        ComponentDestroyedNow(*c);
-        auto& comps = c->object_->components_;
-        std::erase_if(comps, [c](const auto& p) { return p.get() == c; });
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& h : objects) {
+            if (GameObject* o = h.Get()) DestroyNow(*o);
+        }
     }
-    destroyComponents_.clear();
-    // Index loop: OnDestroy may destroy further objects, which go in the same pass.
-    for (size_t i = 0; i < destroyObjects_.size(); ++i) {
-        GameObject* o = destroyObjects_[i].Get();
-        if (o) DestroyNow(*o);
-    }
-    destroyObjects_.clear();
 }
 
 }  // namespace eng

@@ -74,6 +74,12 @@ public:
     void SetService(T* service) {
         services_[std::type_index(typeid(T))] = service;
     }
+    // Takes `service` away again, unless another has taken its place since.
+    template <typename T>
+    void RemoveService(T* service) {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end() && it->second == service) services_.erase(it);
+    }
     template <typename T>
     T* Service() const {
         auto it = services_.find(std::type_index(typeid(T)));
@@ -83,8 +89,9 @@ public:
     // Destroys everything now (shutdown and tests).
     void Clear();
 
-    // Places a tree built off-world (by a prefab or a clone) and runs Awake and OnEnable inside it.
-    GameObject& Spawn(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+    // Places a tree built off-world (by a prefab or a clone) under `parent`, or as a root of `scene`
+    // (the main scene when null), and runs Awake and OnEnable inside it.
+    GameObject& Spawn(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr, Scene* scene = nullptr);
     static void AdoptUnspawned(GameObject& parent, std::unique_ptr<GameObject> child);
 
 private:

@@ -5,31 +5,21 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/scene/World.h"
+
 namespace eng {
-
-namespace {
-
-std::vector<std::pair<const World*, VideoSystem*>>& Registry() {
-    static std::vector<std::pair<const World*, VideoSystem*>> registry;
-    return registry;
-}
-
-}  // namespace
 
 VideoSystem::VideoSystem(World& world, TextureStore* textures, std::string contentRoot)
     : world_(world), textures_(textures), root_(std::move(contentRoot)) {
-    Registry().emplace_back(&world_, this);
+    world_.SetService<VideoSystem>(this);
 }
 
 VideoSystem::~VideoSystem() {
-    std::erase_if(Registry(), [this](const auto& e) { return e.second == this; });
+    world_.RemoveService(this);
 }
 
 VideoSystem* VideoSystem::Of(const World& world) {
-    for (auto& [w, system] : Registry()) {
-        if (w == &world) return system;
-    }
-    return nullptr;
+    return world.Service<VideoSystem>();
 }
 
 std::shared_ptr<const std::vector<uint8_t>> VideoSystem::LoadBytes(const std::string& key,

@@ -61,6 +61,12 @@ public:
     bool IsBusy() const { return requestState_ != RequestState::Idle; }
     bool IsSaving() const { return saveState_.load(std::memory_order_acquire) != kIdle; }
     bool IsLoading() const { return loadState_.load(std::memory_order_acquire) != kIdle; }
+    // The worker holds a request it has not finished (scripted play waits for it, so that a script
+    // sees the result on the same frame however fast the disk is).
+    bool WorkerHoldsRequest() const {
+        return saveState_.load(std::memory_order_acquire) == kHandedOver ||
+               loadState_.load(std::memory_order_acquire) == kHandedOver;
+    }
     bool HasLoadError() const { return LoadError() != SaveLoadError::None; }
     SaveLoadError LoadError() const {
         return static_cast<SaveLoadError>(loadError_.load(std::memory_order_acquire));

@@ -1,6 +1,9 @@
 #pragma once
-// Shows the glyph of one button (confirm or cancel) for the device in use: its children are one
-// glyph per device family ("Keys", "Pad", "PadShapes"), and it keeps the one that fits switched on.
+// Shows the glyph of one action (confirm, cancel, ...) for the device in use in this object's image:
+// the device kind picks a glyph set (art/ui/glyphs/kinds.json) and the set names the action's sprite.
+#include <array>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 
@@ -8,18 +11,20 @@ namespace jiffy {
 
 class ButtonGlyph : public eng::Component {
 public:
-    enum class Family { Keys = 0, Pad = 1, PadShapes = 2 };
-    static constexpr const char* kChildNames[3] = {"Keys", "Pad", "PadShapes"};
+    static constexpr int kDeviceKinds = 6;
+    static constexpr const char* kKindsKey = "art/ui/glyphs/kinds.json";
 
-    static void Fields(eng::FieldList<ButtonGlyph>&) {}
-    void Start() override { Refresh(true); }
+    std::string action = "confirm";
+    static void Fields(eng::FieldList<ButtonGlyph>& f) { f("action", &ButtonGlyph::action); }
+
+    void Start() override;
     void Update() override { Refresh(false); }
-
-    // The family of a device kind as the input layer reports it (0 no pad ... 5 keyboard and mouse).
-    static Family FamilyOf(int deviceKind);
+    // The sprite key of the action for a device kind (empty when the set has none).
+    const std::string& SpriteFor(int deviceKind) const;
 
 private:
     void Refresh(bool force);
+    std::array<std::string, kDeviceKinds> sprites_;
     int shown_ = -1;
 };
 

@@ -6,6 +6,7 @@
 #include "core/app/GameManager.h"
 #include "core/flow/SceneContentLoader.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
@@ -105,8 +106,12 @@ void PopupMessageView::Navigate() {
 }
 
 void PopupMessageView::ShowChoiceParts(int choice) {
-    for (int i = 0; i < kButtonCount; ++i)
+    for (int i = 0; i < kButtonCount; ++i) {
         if (eng::GameObject* f = focus_[i].Get()) f->SetActive(i == choice);
+        if (eng::GameObject* b = buttonObjects_[i].Get())
+            if (auto* image = b->GetComponent<eng::Image>())
+                image->sprite = i == choice ? kFocusedSprite : kNormalSprite;
+    }
 }
 
 void PopupMessageView::PlayPanelState(int index) {

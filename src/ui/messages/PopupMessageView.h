@@ -34,6 +34,8 @@ public:
     static constexpr const char* kFirstChoiceKey = "popup.yes";
     static constexpr const char* kSecondChoiceKey = "popup.no";
     static constexpr float kOpenSeconds = 0.18f;
+    static constexpr const char* kNormalSprite = "art/ui/button_light_normal";
+    static constexpr const char* kFocusedSprite = "art/ui/button_light_focused";
 
     explicit PopupMessageView(const SceneContentLoader& content);
 

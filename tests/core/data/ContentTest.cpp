@@ -6,6 +6,8 @@
 #include <functional>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/ContentRules.h"
 #include "core/data/GameDatabaseLoader.h"
 #include "core/text/LocalizationTableAsset.h"
@@ -13,10 +15,11 @@
 namespace jiffy {
 namespace {
 
+const std::filesystem::path kContent = std::filesystem::path(JIFFY_SOURCE_DIR) / "content";
+
 ContentReader ContentFolder() {
-    const std::filesystem::path root = std::filesystem::path(JIFFY_SOURCE_DIR) / "content";
-    return [root](const std::string& key) -> std::optional<std::string> {
-        std::ifstream in(root / key, std::ios::binary);
+    return [](const std::string& key) -> std::optional<std::string> {
+        std::ifstream in(kContent / key, std::ios::binary);
         if (!in) return std::nullopt;
         std::stringstream s;
         s << in.rdbuf();
@@ -24,16 +27,41 @@ ContentReader ContentFolder() {
     };
 }
 
+// The name key of every stage file, "stages/<world>/NNN.json", in file name order.
+std::vector<StageFileView> StageFiles() {
+    std::vector<StageFileView> files;
+    for (const auto& [name, kind] : EnumNames<StageKind>::kNames) {
+        const std::filesystem::path folder = kContent / "stages" / name;
+        if (!std::filesystem::is_directory(folder)) continue;
+        std::vector<std::filesystem::path> paths;
+        for (const auto& f : std::filesystem::directory_iterator(folder)) {
+            const std::string stem = f.path().stem().string();
+            if (f.path().extension() == ".json" && stem.find_first_not_of("0123456789") == std::string::npos)
+                paths.push_back(f.path());
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const auto& path : paths) {
+            std::ifstream in(path);
+            const auto file = nlohmann::json::parse(in, nullptr, false);
+            const bool keyed = file.is_object() && file.contains("nameKey") && file["nameKey"].is_string();
+            files.push_back(
+                {kind, std::stoi(path.stem().string()), keyed ? file["nameKey"].get<std::string>() : ""});
+        }
+    }
+    return files;
+}
+
 struct Loaded {
     GameDatabase db;
     LocalizationTableAsset texts;
     ContentErrors errors;
+    std::vector<StageFileView> stageFiles = StageFiles();
     Loaded() {
         LoadGameDatabase(ContentFolder(), db, errors);
         LoadLocalizationTable(ContentFolder(), texts, errors);
     }
     std::vector<std::string> Faults() const {
-        ContentView view{db, {}};
+        ContentView view{db, {}, stageFiles};
         for (const LocalizationEntry& e : texts.entries) {
             bool all =
                 std::none_of(e.texts.begin(), e.texts.end(), [](const std::string& t) { return t.empty(); });
@@ -52,6 +80,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 // All shipped content loads cleanly and keeps every content rule.
 TEST(ContentTest, ShippedContentLoadsAndKeepsEveryRule) {
     Loaded content;
+    EXPECT_GE(content.stageFiles.size(), 210u) << "the stage files were not found";
     EXPECT_TRUE(content.errors.Empty()) << Lines(content.errors.All());
     EXPECT_TRUE(content.Faults().empty()) << Lines(content.Faults());
 }
@@ -65,6 +94,23 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
     const Case cases[] = {
         {"has no text", [](Loaded& c) { c.db.items.items[0].nameKey = "goal.nowhere"; }},
         {"has no text", [](Loaded& c) { c.db.stageDefinitions.items[0].nameKey = "stage.nowhere"; }},
+        // Stage names keep one key scheme, in the tables and in the stage files, and every stage file
+        // has a text for its name.
+        {"stage definition 20002 name: text key \"stage.board.2\" should be \"stage.board.002\"",
+         [](Loaded& c) { c.db.stageDefinitions.items[3].nameKey = "stage.board.2"; }},
+        {"should be \"stage.amounts.001\"",
+         [](Loaded& c) {
+             auto& f = c.stageFiles;
+             std::find_if(f.begin(), f.end(), [](const auto& s) {
+                 return s.kind == StageKind::Amounts;
+             })->nameKey = "stage.amounts.001.name";
+         }},
+        {"Units stage file 010 name: text key \"stage.units.010\" has no text",
+         [](Loaded& c) {
+             auto& e = c.texts.entries;
+             e.erase(
+                 std::find_if(e.begin(), e.end(), [](const auto& t) { return t.key == "stage.units.010"; }));
+         }},
         {"is used twice", [](Loaded& c) { c.db.items.items.push_back(c.db.items.items[0]); }},
         {"is used twice", [](Loaded& c) { c.texts.entries.push_back(c.texts.entries[0]); }},
         {"a language is missing", [](Loaded& c) { c.texts.entries[0].texts[2].clear(); }},

@@ -7,9 +7,11 @@
 #include "core/flow/BootSceneController.h"
 #include "core/flow/IntroSequenceController.h"
 #include "core/flow/TitleScreenController.h"
+#include "engine/scene/Log.h"
 #include "save/data/AudioSettingsData.h"
 #include "save/data/SaveData.h"
 #include "save/file/SaveFileManager.h"
+#include "steam/client/LocalSteamClient.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
 #include "ui/messages/PopupMessageView.h"
@@ -120,7 +122,7 @@ TEST(BootFlow, ProgressAndSettingsOfOneRunAreThereInTheNext) {
         gm->SetPointsTotal(4321);
         gm->GetSettingsData().SetVolume(0, 35);
         GameManager::CommitSave();
-        ASSERT_TRUE(game.UntilWorker([] { return !GameManager::IsSaveBusy(); }));
+        ASSERT_TRUE(game.Until([] { return !GameManager::IsSaveBusy(); }));
         EXPECT_FALSE(GameManager::HasSaveFailed());
     }
     GameRig game(data.path);
@@ -144,7 +146,7 @@ TEST(BootFlow, AnUnreadableSaveIsKeptAsideAndTheMessageShown) {
     std::ofstream(folder / SaveFileManager::kSaveFileName, std::ios::binary) << std::string(5000, 'x');
 
     GameRig game(data.path);
-    ASSERT_TRUE(game.UntilWorker([&] {
+    ASSERT_TRUE(game.Until([&] {
         auto* boot = game.Find<BootSceneController>();
         return boot && boot->State() == BootState::LoadError && PopupOnScreen(game);
     }));
@@ -167,6 +169,36 @@ TEST(BootFlow, AnUnreadableSaveIsKeptAsideAndTheMessageShown) {
     ASSERT_TRUE(game.Until([&] { return AtTitle(game); }, 10));
     EXPECT_TRUE(GameManager::IsSavingEnabled());
     EXPECT_EQ(GameManager::Get()->GetPointsTotal(), 0u) << "the game goes on from the defaults";
+}
+
+}  // namespace
+}  // namespace jiffy
+
+namespace jiffy {
+namespace {
+
+TEST(BootFlow, AStoreClientThatCannotStartEndsTheGameWithAnError) {
+    test::DataFolder data("no-store");
+    SteamApiHost::SetClientFactory([&] {
+        auto c = std::make_unique<LocalSteamClient>(
+            SteamStartInfo{data.path.string(), "tester", "en_GB", 1, false});
+        c->SetFault(SteamCall::Init, SteamFault::Fail);
+        return c;
+    });
+    std::vector<std::string> errors;
+    int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    {
+        test::GameRig game(data.path);
+        game.Frames(10);
+        EXPECT_TRUE(game.Host().QuitRequested()) << "no waiting for ever";
+        EXPECT_TRUE(GameFailedToStart());
+        EXPECT_EQ(game.Scene(), 0) << "nothing of the game starts";
+    }
+    eng::Log::RemoveSink(sink);
+    SteamApiHost::SetClientFactory({});
+    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // of the content folder, a data folder of the test's own, keys pressed as a person would.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "core/app/AppRoot.h"
 #include "core/app/GameLaunch.h"
@@ -15,6 +13,7 @@
 #include "core/flow/ScenePrefabLoader.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 #include "steam/host/SteamApiHost.h"
 
@@ -33,10 +32,23 @@ inline eng::HostOptions RigOptions() {
 
 class GameRig {
 public:
+    // One hidden window left open for the whole program: closing the last window unloads the GL
+    // driver, which then loses a few bytes of its own that the leak checker cannot tell from ours.
+    static void KeepDriverLoaded() {
+        static eng::Window* kept = [] {
+            eng::WindowConfig config;
+            config.hidden = true;
+            config.size = {320, 240};
+            std::string error;
+            return eng::Window::Create(config, error).release();
+        }();
+        (void)kept;
+    }
+
     static constexpr float kFrame = 1.0f / 60;
 
     explicit GameRig(const std::filesystem::path& data, const std::string& language = "english")
-        : host_(RigOptions()) {
+        : host_((KeepDriverLoaded(), RigOptions())) {
         SteamApiHost::ResetStatics();
         std::string error;
         started_ = host_.Start(error);
@@ -66,8 +78,13 @@ public:
     }
     int Scene() { return Probe(World()).scene; }
 
+    // One frame, and what the save worker was handed in it finished, as scripted play does.
+    void Frame() {
+        host_.Frame(kFrame, false);
+        SettleBackgroundWork(World());
+    }
     void Frames(int n) {
-        for (int i = 0; i < n && !host_.QuitRequested(); ++i) host_.Frame(kFrame, false);
+        for (int i = 0; i < n && !host_.QuitRequested(); ++i) Frame();
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
     // Runs frames until `done` holds; false after `limit` simulated seconds.
@@ -75,19 +92,7 @@ public:
         for (int i = 0; i < static_cast<int>(limit / kFrame); ++i) {
             if (done()) return true;
             if (host_.QuitRequested()) return false;
-            host_.Frame(kFrame, false);
-        }
-        return done();
-    }
-    // The same for what waits on the save file's worker thread, which runs on the real clock: each
-    // frame also gives the worker a moment; false after `limit` real seconds.
-    bool UntilWorker(const std::function<bool()>& done, float limit = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(limit);
-        while (std::chrono::steady_clock::now() < end) {
-            if (done()) return true;
-            if (host_.QuitRequested()) return false;
-            host_.Frame(kFrame, false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frame();
         }
         return done();
     }
@@ -97,7 +102,7 @@ public:
         e.kind = eng::InputEventKind::KeyDown;
         e.key = key;
         host_.Inject(e);
-        Frames(1);
+        Frame();
         e.kind = eng::InputEventKind::KeyUp;
         host_.Inject(e);
         Frames(1);

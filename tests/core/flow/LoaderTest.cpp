@@ -25,7 +25,10 @@ JIFFY_COMPONENT(ClosingProbe)
 namespace {
 
 struct Loaders : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "jiffy-loader-test";
+    // One folder per test: the test runner may run them side by side.
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        (std::string("jiffy-loader-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<eng::AssetStore> assets;
     eng::World world;
     ScenePrefabLoader* loader = nullptr;

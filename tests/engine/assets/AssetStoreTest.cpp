@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 
 namespace {

@@ -143,4 +143,56 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     EXPECT_NEAR(world.GetTime().unscaledTime, 0.1, 1e-6);
 }
 
+TEST_F(LifecycleTest, ClearDisablesThenDestroysAndTakesWhatOnDestroySpawns) {
+    struct Spawner : eng::Component {
+        void OnDisable() override { g_calls.push_back("s.OnDisable"); }
+        void OnDestroy() override {
+            g_calls.push_back("s.OnDestroy");
+            // Shutdown code that makes objects (a farewell effect) must not leave them behind.
+            for (int i = 0; i < 8; ++i) GetWorld().CreateObject("late");
+        }
+    };
+    for (int i = 0; i < 4; ++i) world.CreateObject("root").AddComponent<Spawner>();
+    g_calls.clear();
+    world.Clear();
+    ASSERT_EQ(g_calls.size(), 8u);
+    for (size_t i = 0; i < g_calls.size(); i += 2) {
+        EXPECT_EQ(g_calls[i], "s.OnDisable");
+        EXPECT_EQ(g_calls[i + 1], "s.OnDestroy");
+    }
+    EXPECT_EQ(world.LiveObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedInsideAnotherOnDestroyGoesInTheSameFrame) {
+    struct Dropper : eng::Component {
+        eng::Handle<eng::Component> victim;
+        void OnDestroy() override {
+            if (victim) GetWorld().Destroy(*victim);
+        }
+    };
+    auto& a = world.CreateObject("a");
+    auto& keeper = world.CreateObject("keeper");
+    auto& r = keeper.AddComponent<Recorder>();
+    a.AddComponent<Dropper>().victim = &r;
+    eng::Handle<Recorder> hr(&r);
+    world.Destroy(a);
+    world.RunFrame(0.001f);
+    EXPECT_FALSE(hr);
+    EXPECT_EQ(keeper.Components().size(), 0u);
+}
+
+TEST_F(LifecycleTest, ReparentingAcrossScenesMovesTheWholeBranch) {
+    auto& there = world.CreateObject("there");
+    eng::Scene& content = world.AddScene("content");
+    world.MoveToScene(there, content);
+    auto& branch = world.CreateObject("branch");
+    auto& leaf = world.CreateObject("leaf", &branch);
+    branch.SetParent(&there);
+    EXPECT_EQ(branch.GetScene(), &content);
+    EXPECT_EQ(leaf.GetScene(), &content);
+    leaf.SetParent(nullptr);  // a root of the scene it is in now
+    EXPECT_EQ(content.FindRoot("leaf"), &leaf);
+    EXPECT_EQ(world.MainScene().FindRoot("leaf"), nullptr);
+}
+
 }  // namespace

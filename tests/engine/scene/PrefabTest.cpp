@@ -27,6 +27,14 @@ struct Spinner : eng::Component {
 };
 JIFFY_COMPONENT(Spinner)
 
+// Notes the scene its object is in when it wakes.
+struct SceneProbe : eng::Component {
+    std::string awakeScene;
+    void Awake() override { awakeScene = Object().GetScene()->Name(); }
+    static void Fields(eng::FieldList<SceneProbe>&) {}
+};
+JIFFY_COMPONENT(SceneProbe)
+
 struct Library {
     std::map<std::string, std::string> files;
     std::shared_ptr<const eng::Prefab> Load(const std::string& key, std::string& error) {
@@ -111,6 +119,23 @@ TEST(Prefab, UnresolvedReferenceIsOneErrorNotACrash) {
     ASSERT_TRUE(o);
     EXPECT_FALSE(o->GetComponent<Spinner>()->target);
     EXPECT_EQ(eng::Log::ErrorCount(), before + 1);
+}
+
+TEST(Prefab, SceneRootsWakeInTheirOwnScene) {
+    std::string error;
+    auto scene = eng::Prefab::Parse(
+        R"({"roots": [{"name": "a", "components": [{"type": "SceneProbe"}]},
+                      {"name": "b", "children": [{"name": "c", "components": [{"type": "SceneProbe"}]}]}]})",
+        "stage.json", {}, error);
+    ASSERT_TRUE(scene) << error;
+    eng::World world;
+    ASSERT_TRUE(scene->InstantiateScene(world, "stage"));
+    eng::Scene* stage = world.FindScene("stage");
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->Roots().size(), 2u);
+    EXPECT_TRUE(world.MainScene().Roots().empty());
+    EXPECT_EQ(stage->FindRoot("a")->GetComponent<SceneProbe>()->awakeScene, "stage");
+    EXPECT_EQ(world.FindByPath("b/c")->GetComponent<SceneProbe>()->awakeScene, "stage");
 }
 
 }  // namespace

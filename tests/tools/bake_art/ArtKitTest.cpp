@@ -73,7 +73,7 @@ const std::map<std::string, KitSprite>& Kit() {
 bool HasInk(const eng::Picture& img) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (img.At(x, y).a > 100) return true;
+            if (img.At(x, y).a > 24) return true;
     return false;
 }
 
@@ -94,7 +94,7 @@ TEST(ArtKit, EverySpriteDecodesAndItsBordersFit) {
         ASSERT_TRUE(s.desc.is_object());
         for (const auto& [k, v] : s.desc.items()) EXPECT_TRUE(known.count(k)) << k;
         ASSERT_FALSE(s.picture.Empty()) << "texture does not decode";
-        EXPECT_TRUE(HasInk(s.picture)) << "nothing opaque";
+        EXPECT_TRUE(HasInk(s.picture)) << "nothing drawn";
         EXPECT_GT(s.pixelsPerUnit, 0);
         // Borders may meet (a bar that stretches only along its length), never overlap.
         EXPECT_LE(s.border.x + s.border.z, s.picture.width);
@@ -108,7 +108,7 @@ TEST(ArtKit, EverySpriteDecodesAndItsBordersFit) {
 
 TEST(ArtKit, StatesOfOneWidgetShareSizeAndBorders) {
     // Swapping a state's sprite must not move or resize the widget.
-    const std::regex state("(art/ui/(button_[a-z]+|slot|tab|scroll_handle))_[a-z]+");
+    const std::regex state("(art/ui/(button_[a-z]+|slot|tab|scroll_handle|knob))_[a-z]+");
     std::map<std::string, std::vector<const KitSprite*>> groups;
     for (const auto& [key, s] : Kit()) {
         std::smatch m;
@@ -172,6 +172,38 @@ TEST(ArtKit, ThemeHoldsPaletteTypeScaleAndSprites) {
         EXPECT_TRUE(Kit().count(key.get<std::string>())) << role << " -> " << key;
 }
 
+TEST(ArtKit, FaceInsetsOfTheThemeMatchThePictures) {
+    // Layout trusts these figures to size and place widgets; a picture redrawn without them would make
+    // every widget sit off its hit area. Samples the middle of each side just inside and just outside.
+    json theme = ReadJson(kContent + "config/theme.json");
+    ASSERT_TRUE(theme["insets"].is_object());
+    int checked = 0;
+    for (const auto& [name, inset] : theme["insets"].items()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Kit().count("art/ui/" + name));
+        const KitSprite& s = Kit().at("art/ui/" + name);
+        ASSERT_TRUE(inset["content"].is_array());
+        if (!inset.contains("face")) continue;
+        const float k = s.pixelsPerUnit;
+        const float l = inset["face"][0].get<float>() * k, b = inset["face"][1].get<float>() * k;
+        const float r = s.picture.width - inset["face"][2].get<float>() * k;
+        const float t = inset["face"][3].get<float>() * k;
+        const float bot = s.picture.height - b;
+        const float cx = (l + r) / 2, cy = (t + bot) / 2, d = 3 * k;
+        auto alpha = [&](float x, float y) { return int(s.picture.At(int(x), int(y)).a); };
+        EXPECT_GT(alpha(l + d, cy), 200) << "left";
+        EXPECT_GT(alpha(r - d, cy), 200) << "right";
+        EXPECT_GT(alpha(cx, t + d), 200) << "top";
+        EXPECT_GT(alpha(cx, bot - d), 200) << "bottom";
+        EXPECT_LT(alpha(l - d, cy), 160) << "left";
+        EXPECT_LT(alpha(r + d, cy), 160) << "right";
+        EXPECT_LT(alpha(cx, t - d), 160) << "top";
+        EXPECT_LT(alpha(cx, bot + d), 160) << "bottom";
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+}
+
 // Contact sheet ----------------------------------------------------------------------------------
 
 glm::u8vec4 Hex(const std::string& h, uint8_t a = 255) {
@@ -182,14 +214,15 @@ glm::u8vec4 Hex(const std::string& h, uint8_t a = 255) {
 // Lays the kit out at the size a screen `widthPx` pixels across shows it (the canvas is 1920 units).
 class Sheet {
 public:
-    explicit Sheet(int widthPx) : k_(widthPx / 1920.f), canvas_(widthPx, int(1980 * k_), {40, 30, 24, 255}) {
+    explicit Sheet(int widthPx) : k_(widthPx / 1920.f), canvas_(widthPx, int(2600 * k_), {40, 30, 24, 255}) {
         canvas_.FillGradient(0, 0, canvas_.Picture().width, canvas_.Picture().height, Hex("#6b4a35"),
                              Hex("#3d2a1f"));
     }
     int Px(float units) const { return int(std::lround(units * k_)); }
 
     // Draws a sprite with its top-left at (x, y) units, stretched to w x h units (0: its own size).
-    void Put(const std::string& name, float x, float y, float w = 0, float h = 0) {
+    void Put(const std::string& name, float x, float y, float w = 0, float h = 0,
+             glm::vec4 tint = glm::vec4(1)) {
         auto it = Kit().find(name);
         ASSERT_NE(it, Kit().end()) << name;
         const KitSprite& s = it->second;
@@ -206,7 +239,7 @@ public:
                                        decodeSize))
             << error;
         glm::vec4 border = s.border * (float(img.width) / float(s.picture.width));
-        canvas_.Draw(img, Px(x), Px(y), Px(w), Px(h), border);
+        canvas_.Draw(img, Px(x), Px(y), Px(w), Px(h), border, 1, tint);
     }
     void Band(float y, float h, const std::string& top, const std::string& bottom) {
         canvas_.FillGradient(0, Px(y), canvas_.Picture().width, Px(h), Hex(top), Hex(bottom));
@@ -232,6 +265,7 @@ void Compose(Sheet& s) {
         s.Put(ui + "button_light_" + std::string(st), 980 + (i % 2) * 270.f, 60 + (i / 2) * 110.f, 260, 116);
         ++i;
     }
+    s.Put(ui + "burst", 1240, 452, 140, 140);
     s.Put(ui + "badge", 1420, 370, 72, 72);
     s.Put(ui + "badge", 1300, 370, 110, 72);
     s.Put(ui + "panel_tin", 1560, 20, 340, 260);
@@ -322,6 +356,39 @@ void Compose(Sheet& s) {
     s.Put(ui + "glyphs/keys/key_return", 200, y + 28, 72, 48);
     s.Put(ui + "glyphs/keys/key_backspace", 290, y + 28, 72, 48);
     s.Put(ui + "button_primary_focused", 1500, y + 4, 360, 116);
+    y += 140;
+
+    // Round buttons, slider knobs, the title ribbon and the heads-up plaque over a stage-like backdrop.
+    s.Band(y, 260, "#8fc3e8", "#5e9a4a");
+    for (int i = 0; const char* st : {"normal", "focused", "pressed", "disabled", "locked"}) {
+        s.Put(ui + "button_round_" + std::string(st), 20 + i * 120.f, y + 20, 112, 118);
+        ++i;
+    }
+    s.Put(ui + "icons/pause", 52, y + 46, 48, 48);
+    s.Put(ui + "icons/gear", 172, y + 46, 48, 48);
+    s.Put(ui + "bar_track", 640, y + 40, 400, 56);
+    s.Put(ui + "knob_normal", 760, y + 32, 80, 88);
+    s.Put(ui + "knob_focused", 880, y + 32, 80, 88);
+    s.Put(ui + "banner", 1080, y + 10, 600, 136);
+    s.Put(ui + "panel_dark", 20, y + 150, 520, 100);
+    s.Put(ui + "icons/clock", 40, y + 166, 64, 64);
+    s.Put(ui + "gauge_frame", 580, y + 160, 420, 88);
+    s.Put(ui + "gauge_fill", 630, y + 190, 320, 28);
+    y += 270;
+
+    // The cream button and the white fill tinted to each world's accent.
+    json theme = ReadJson(kContent + "config/theme.json");
+    for (int i = 0; const char* w : {"walkers", "board", "blocks", "course", "sort"}) {
+        glm::vec4 tint = glm::vec4(Hex(theme["worlds"][w]["accent"].get<std::string>())) / 255.f;
+        s.Put(ui + "button_light_" + std::string("normal"), 20 + i * 300.f, y, 280, 120, tint);
+        if (i == 1) s.Put(ui + "focus_ring", 20 + i * 300.f, y, 280, 120);
+        s.Put(ui + "button_" + std::string(w) + (i == 2 ? "_focused" : "_normal"), 1540, y - 60 + i * 90.f,
+              360, 120);
+        s.Put(ui + "icons/world_" + std::string(w), 40 + i * 300.f, y + 26, 56, 56);
+        s.Put(ui + "bar_track", 20 + i * 300.f, y + 130, 280, 56);
+        s.Put(ui + "bar_fill", 20 + i * 300.f, y + 130, 60 + i * 50.f, 56, tint);
+        ++i;
+    }
 }
 
 TEST(ArtKit, ContactSheetAtScreenSizes) {

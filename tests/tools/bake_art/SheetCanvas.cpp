@@ -62,7 +62,7 @@ float MapAxis(float d, float dstLen, float srcLen, float lo, float hi, float sca
 }  // namespace
 
 void SheetCanvas::Draw(const eng::Picture& src, int x, int y, int w, int h, glm::vec4 border,
-                       float borderScale) {
+                       float borderScale, glm::vec4 tint) {
     if (src.Empty() || w <= 0 || h <= 0) return;
     bool sliced = border != glm::vec4(0);
     for (int j = 0; j < h; ++j) {
@@ -74,7 +74,7 @@ void SheetCanvas::Draw(const eng::Picture& src, int x, int y, int w, int h, glm:
             float dx = i + 0.5f;
             float u = sliced ? MapAxis(dx, float(w), float(src.width), border.x, border.z, borderScale)
                              : dx / w * src.width;
-            Blend(x + i, y + j, Sample(src, u, v));
+            Blend(x + i, y + j, Sample(src, u, v) * tint);
         }
     }
 }

@@ -17,9 +17,10 @@ public:
     // Vertical gradient, for backgrounds that look like the surfaces widgets sit on.
     void FillGradient(int x, int y, int w, int h, glm::u8vec4 top, glm::u8vec4 bottom);
     // Draws `src` with its top-left at (x, y), scaled to w x h. `border` (left, bottom, right, top, in
-    // source pixels) slices it; its screen size is border * borderScale.
+    // source pixels) slices it; its screen size is border * borderScale. `tint` multiplies the picture,
+    // as an image colour does.
     void Draw(const eng::Picture& src, int x, int y, int w, int h, glm::vec4 border = glm::vec4(0),
-              float borderScale = 1);
+              float borderScale = 1, glm::vec4 tint = glm::vec4(1));
 
 private:
     glm::vec4 Sample(const eng::Picture& src, float u, float v) const;

@@ -8,15 +8,17 @@
 #include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "StageMaker.h"
+#include "StageNames.h"
 
 namespace jiffy::board {
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path kStages = JIFFY_STAGES_DIR;
+const fs::path kNames = JIFFY_NAMES_FILE;
+const fs::path kText = JIFFY_TEXT_FILE;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -112,15 +114,10 @@ TEST_F(BoardContent, TheFirstStagesTeachOneThingEach) {
     EXPECT_EQ(lessons.size(), 12u);
 }
 
-TEST_F(BoardContent, EveryStageHasAName) {
-    const auto names = nlohmann::json::parse(ReadFile(kStages / "names.en.json"));
-    std::set<std::string> seen;
-    for (const BoardStage& stage : stages_) {
-        ASSERT_TRUE(names.contains(stage.nameKey)) << stage.nameKey;
-        const std::string name = names[stage.nameKey].get<std::string>();
-        EXPECT_FALSE(name.empty());
-        EXPECT_TRUE(seen.insert(name).second) << name << " twice";
-    }
+// The name list reads cleanly (four languages, short enough for a tile, no English name twice) and
+// names every stage.
+TEST_F(BoardContent, EveryStageIsNamedInFourLanguages) {
+    const std::vector<StageName> names = ReadStageNames(ReadFile(kNames), kNames.filename().string());
     EXPECT_EQ(names.size(), stages_.size());
 }
 
@@ -133,9 +130,10 @@ TEST_F(BoardContent, TheMakerRemakesTheCommittedStages) {
         const fs::path path = kStages / fmt::format("{:03}.json", stage.stage.id);
         EXPECT_EQ(WriteStageJson(stage.stage), ReadFile(path)) << path.filename();
     }
-    const auto names = nlohmann::json::parse(ReadFile(kStages / "names.en.json"));
+    const std::vector<StageName> names = ReadStageNames(ReadFile(kNames), kNames.filename().string());
     std::vector<std::string> english;
-    for (const BoardStage& stage : stages_) english.push_back(names[stage.nameKey].get<std::string>());
+    for (const StageName& name : names) english.push_back(name.en);
+    EXPECT_EQ(WriteNameTable(stages_, names), ReadFile(kText));
     EXPECT_EQ(SummaryPage(made, english, options.timing), ReadFile(kStages / "SUMMARY.md"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "BoardStage.h"
 #include "BoardTestLayouts.h"
+#include "StageNames.h"
 
 namespace jiffy::board {
 namespace {
@@ -66,6 +67,55 @@ TEST(BoardStageFile, ErrorsNameTheFileAndThePlace) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+// The text table is the game's format, one entry a stage in stage order, escaped where JSON needs it.
+TEST(BoardStageNames, ReadsTheListAndWritesTheTextTable) {
+    const std::string list = R"({"names": [
+        {"en": "Tick and \"Tock\"", "ja": "チクタク", "zh-Hans": "滴答滴答", "zh-Hant": "滴滴答答"},
+        {"en": "Music Box", "ja": "オルゴール", "zh-Hans": "八音盒", "zh-Hant": "音樂盒"}]})";
+    const std::vector<StageName> names = ReadStageNames(list, "names.json");
+    std::vector<BoardStage> stages(2);
+    stages[0].nameKey = "stage.board.001";
+    stages[1].nameKey = "stage.board.002";
+    EXPECT_EQ(
+        WriteNameTable(stages, names),
+        "{\n  \"entries\": [\n"
+        R"(    {"key": "stage.board.001", "ja": "チクタク", "en": "Tick and \"Tock\"", "zh-Hans": "滴答滴答", )"
+        R"("zh-Hant": "滴滴答答"},)"
+        "\n"
+        R"(    {"key": "stage.board.002", "ja": "オルゴール", "en": "Music Box", "zh-Hans": "八音盒", )"
+        R"("zh-Hant": "音樂盒"})"
+        "\n  ]\n}\n");
+    stages.pop_back();
+    EXPECT_THROW(WriteNameTable(stages, names), std::runtime_error);
+}
+
+TEST(BoardStageNames, ErrorsNameTheEntry) {
+    struct Case {
+        std::string entries;
+        const char* message;
+    } cases[] = {
+        {R"({"en": "A", "ja": "あ", "zh-Hans": "甲"})", "name 1: no zh-Hant name"},
+        {R"({"en": "A", "ja": "", "zh-Hans": "甲", "zh-Hant": "甲"})", "name 1: no ja name"},
+        // Fifteen wide characters do not fit a tile; fourteen do.
+        {R"({"en": "A", "ja": "あいうえおかきくけこさしすせ", "zh-Hans": "一二三四五六七八九十一二三四五", "zh-Hant": "甲"})",
+         "zh-Hans name \"一二三四五六七八九十一二三四五\" is longer than 14"},
+        {R"({"en": "The Twenty-Five Letter Nm", "ja": "あ", "zh-Hans": "甲", "zh-Hant": "甲"})",
+         "is longer than 24"},
+        {R"({"en": "A", "ja": "あ", "zh-Hans": "甲", "zh-Hant": "甲"}, {"en": "A", "ja": "い", "zh-Hans": "乙", "zh-Hant": "乙"})",
+         "name 2: \"A\" is used twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            ReadStageNames("{\"names\": [" + c.entries + "]}", "names.json");
+            ADD_FAILURE() << "read without an error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(ReadStageNames("[]", "names.json"), std::runtime_error);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "SortPlans.h"
 #include "SortStage.h"
 #include "StageBook.h"
+#include "StageNames.h"
 #include "StagePace.h"
 
 namespace jiffy::sortlevels {
@@ -53,7 +54,7 @@ TEST(SortStageFile, ReadsWhatItWritesAndNamesWhatIsWrong) {
     s.kind = SortKind::Units;
     s.id = 4;
     s.name = "Test";
-    s.nameKey = "stage.units.004.name";
+    s.nameKey = "stage.units.004";
     s.icon = "columns-2";
     s.threshold3 = 10;
     s.containers = {{"navy", "cream"}, {}};
@@ -83,6 +84,52 @@ TEST(SortStageFile, ReadsWhatItWritesAndNamesWhatIsWrong) {
     EXPECT_NE(error.find("mauve"), std::string::npos);
 }
 
+TEST(SortStageNames, EveryLanguageFitsATileAndEveryStageIsTranslated) {
+    const fs::path path = fs::path(testing::TempDir()) / "sort_names.json";
+    const auto load = [&](const std::string& units, std::string& error) {
+        std::ofstream(path) << R"({"amounts": [], "units": [)" << units << "]}";
+        std::vector<StageName> names;
+        const bool ok = LoadStageNames(path.string(), SortKind::Units, names, error);
+        return std::make_pair(ok, names);
+    };
+    struct Case {
+        std::string units;
+        const char* message;
+    } cases[] = {
+        {R"({"en": "A", "ja": "あ", "zh-Hans": "甲"})", "units name 1: no zh-Hant name"},
+        {R"({"en": "A", "ja": "", "zh-Hans": "甲", "zh-Hant": "甲"})", "units name 1: no ja name"},
+        {R"({"en": "A", "ja": "あいうえおかきくけこさしすせそ", "zh-Hans": "甲", "zh-Hant": "甲"})",
+         "is longer than 14"},
+        {R"({"en": "A", "ja": "あ", "zh-Hans": "甲", "zh-Hant": "甲"}, {"en": "A", "ja": "い", "zh-Hans": "乙", "zh-Hant": "乙"})",
+         "units name 2: \"A\" is listed twice"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(load(c.units, error).first) << c.message;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+
+    std::string error;
+    const auto [ok, names] = load(
+        R"({"en": "Tidy Blocks", "ja": "きちんと積み木", "zh-Hans": "整齐积木", "zh-Hant": "排好的積木"})",
+        error);
+    ASSERT_TRUE(ok) << error;
+    std::vector<SortStage> stages(2);
+    stages[0].name = "Tidy Blocks", stages[0].nameKey = NameKey(SortKind::Units, 1), stages[0].id = 1;
+    stages[1].name = "Busy Beads", stages[1].nameKey = NameKey(SortKind::Units, 2), stages[1].id = 2;
+    std::string table;
+    EXPECT_FALSE(WriteNameTable(stages, names, table, error));
+    EXPECT_NE(error.find("stage 2 \"Busy Beads\""), std::string::npos) << error;
+    stages.pop_back();
+    ASSERT_TRUE(WriteNameTable(stages, names, table, error)) << error;
+    EXPECT_EQ(
+        table,
+        "{\n  \"entries\": [\n"
+        R"(    {"key": "stage.units.001", "ja": "きちんと積み木", "en": "Tidy Blocks", "zh-Hans": "整齐积木", )"
+        R"("zh-Hant": "排好的積木"})"
+        "\n  ]\n}\n");
+}
+
 class SortContent : public testing::TestWithParam<SortKind> {};
 
 TEST_P(SortContent, EveryStageIsSolvedAndKeepsTheRules) {
@@ -102,6 +149,7 @@ TEST_P(SortContent, EveryStageIsSolvedAndKeepsTheRules) {
     std::set<std::string> names;
     std::vector<std::string> taken;
     for (const Lesson& l : lessons) taken.push_back(l.name);
+    std::vector<SortStage> stages;
     double lastDifficulty = 0.0;
     int lastRequired = 0;
     int mostColours = 0;
@@ -109,10 +157,11 @@ TEST_P(SortContent, EveryStageIsSolvedAndKeepsTheRules) {
         SCOPED_TRACE(fmt::format("{} stage {}", KindName(kind), id));
         SortStage s;
         ASSERT_TRUE(LoadStage((dir / StageFileName(id)).string(), s, error)) << error;
+        stages.push_back(s);
         EXPECT_EQ(s.id, id);
         EXPECT_EQ(s.kind, kind);
         EXPECT_TRUE(names.insert(s.name).second) << "name used twice: " << s.name;
-        EXPECT_EQ(s.nameKey, fmt::format("stage.{}.{:03}.name", KindName(kind), id));
+        EXPECT_EQ(s.nameKey, fmt::format("stage.{}.{:03}", KindName(kind), id));
         EXPECT_FALSE(s.icon.empty());
         EXPECT_GT(s.pointsReward, 0);
         EXPECT_GT(s.bonusReward, 0);
@@ -196,6 +245,13 @@ TEST_P(SortContent, EveryStageIsSolvedAndKeepsTheRules) {
         EXPECT_EQ(mostColours, kMaxJars - 2);
     }
     EXPECT_LE(mostColours, palette.Size());
+
+    // Every name is translated, and the world's text table is what the tools write of them.
+    std::vector<StageName> translated;
+    ASSERT_TRUE(LoadStageNames((kRoot / kNamesPath).string(), kind, translated, error)) << error;
+    std::string table;
+    EXPECT_TRUE(WriteNameTable(stages, translated, table, error)) << error;
+    EXPECT_EQ(table, ReadText(kRoot / NameTablePath(kind)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, SortContent, testing::Values(SortKind::Amounts, SortKind::Units),

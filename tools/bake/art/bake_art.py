@@ -16,7 +16,6 @@ import glyphs  # noqa: E402
 import icons  # noqa: E402
 import kit  # noqa: E402
 import theme  # noqa: E402
-from svg import SCALE  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -35,9 +34,9 @@ def emit(folder, key, svg, border, written):
     base = os.path.join(ART, folder, key) if folder else os.path.join(ART, key)
     write(base + ".svg", svg.text(), written)
     rel = os.path.relpath(base, CONTENT).replace(os.sep, "/")
-    desc = {"texture": rel, "pixelsPerUnit": SCALE}
+    desc = {"texture": rel, "pixelsPerUnit": svg.scale}
     if border:
-        desc["border"] = [b * SCALE for b in border]
+        desc["border"] = [b * svg.scale for b in border]
     write(base + ".sprite.json", json.dumps(desc) + "\n", written)
     return rel
 
@@ -49,6 +48,8 @@ def main():
         sprites[key] = emit("", key, svg, border, written)
     for key, svg in icons.pictures().items():
         sprites["icon_" + key] = emit("icons", key, svg, None, written)
+
+    cursors = {k: {"sprite": sprites["icon_" + k], "hotspot": v} for k, v in icons.HOTSPOTS.items()}
 
     glyph_sets = glyphs.sets()
     keys = {}
@@ -76,7 +77,7 @@ def main():
     write(os.path.join(ART, "glyphs", "kinds.json"), json.dumps({"kinds": kinds}, indent=2) + "\n", written)
 
     write(os.path.join(CONTENT, "config", "theme.json"),
-          json.dumps(theme.document(sprites, kinds), indent=2) + "\n", written)
+          json.dumps(theme.document(sprites, kit.INSETS, cursors, kinds), indent=2) + "\n", written)
 
     # Remove pictures this script made before but no longer makes.
     for dirpath, _, files in os.walk(ART):

@@ -147,7 +147,7 @@ def stick(label, mode):
              stroke=P["ink"], stroke_width=OUT)
     s.circle(32, 32 + (2 if mode == "press" else 0), r - 5, fill="none", stroke="#ffffff", stroke_opacity=0.18,
              stroke_width=2)
-    strokefont.draw(s, label, 32, 32 + (2 if mode == "press" else 0), 13, P["paper"], weight=2.8)
+    strokefont.draw(s, label, 32, 32 + (2 if mode == "press" else 0), 16, P["paper"], weight=2.8)
     if mode == "move":
         for ang in (0, 90, 180, 270):
             a = math.radians(ang)

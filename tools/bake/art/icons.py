@@ -15,8 +15,15 @@ RIM_W = 5.0   # paper rim beyond the outline, each side
 
 
 class Pen:
-    def __init__(self, svg, rim):
-        self.s, self.rim = svg, rim
+    def __init__(self, svg, rim, mono=False):
+        # mono: cream shapes with ink outlines and no rim, for icons on painted buttons, where the
+        # palette's colours would fight the paint.
+        self.s, self.rim, self.mono = svg, rim, mono
+
+    def _paint(self, colour):
+        if not self.mono or colour in (P["ink"], "none") or colour is None:
+            return colour
+        return P["paper"]
 
     def shape(self, d, fill, outline=True):
         """A filled path with an ink outline."""
@@ -25,7 +32,8 @@ class Pen:
                 self.s.path(d, fill=P["paper"], stroke=P["paper"], stroke_width=INK_W + 2 * RIM_W,
                             stroke_linejoin="round", stroke_linecap="round")
             return
-        self.s.path(d, fill=fill, stroke=P["ink"] if outline else None, stroke_width=INK_W if outline else None,
+        self.s.path(d, fill=self._paint(fill), stroke=P["ink"] if outline else None,
+                    stroke_width=INK_W if outline else None,
                     stroke_linejoin="round", stroke_linecap="round")
 
     def stroke(self, d, colour, width, outline=True, cap="round"):
@@ -38,18 +46,25 @@ class Pen:
         if outline:
             self.s.path(d, fill="none", stroke=P["ink"], stroke_width=width + INK_W * 2, stroke_linecap=cap,
                         stroke_linejoin="round")
-        self.s.path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap=cap, stroke_linejoin="round")
+        self.s.path(d, fill="none", stroke=self._paint(colour), stroke_width=width, stroke_linecap=cap,
+                    stroke_linejoin="round")
 
     def detail(self, d, fill="none", stroke=None, width=None, opacity=None, cap="round"):
         """Drawn only on the second pass: highlights, inner lines."""
         if self.rim:
             return
+        if self.mono:
+            # Paper marks on a paper shape would vanish: they turn to ink.
+            fill = P["ink"] if fill == P["paper"] else fill
+            stroke = P["ink"] if stroke == P["paper"] else stroke
         self.s.path(d, fill=fill, stroke=stroke, stroke_width=width, stroke_linecap=cap, stroke_linejoin="round",
                     opacity=opacity)
 
     def grad(self, colour, light=0.3, dark=0.12):
         if self.rim:
             return P["paper"]
+        if self.mono:
+            return self.s.linear([(0, "#fffdf6"), (1, P["paper_shade"])])
         return self.s.linear([(0, shade(colour, -light)), (1, shade(colour, dark))])
 
     def shine(self, x, y, w, h):
@@ -314,16 +329,29 @@ def runs(p):
 
 # World emblems ----------------------------------------------------------------------------------
 def walkers(p):
+    """A wind-up walker mid-stride, its key in its back."""
     acc = WORLDS["walkers"]
-    p.stroke("M38,78 L32,90 M58,78 L64,90", P["ink"], 3)
-    p.shape(rrect_path(26, 40, 44, 42, 16), p.grad(acc, 0.3, 0.12))
-    p.shape(circle_d(48, 26, 17), P["paper"])
-    p.detail(circle_d(42, 25, 2.8), fill=P["ink"])
-    p.detail(circle_d(55, 25, 2.8), fill=P["ink"])
-    p.detail("M42,32 C45,35 51,35 54,32", stroke=P["ink"], width=2.8)
-    p.stroke("M70,58 H80", P["brass"], 4)
-    p.shape("M80,46 C90,46 90,56 82,58 C90,60 90,70 80,70 Z", P["brass"])
-    p.detail(rrect_path(32, 50, 32, 4, 2), fill="#ffffff", opacity=0.5)
+    # Key first, so the body overlaps its stem.
+    p.stroke("M66,54 H78", P["brass"], 4)
+    p.shape("M78,54 C78,42 92,42 90,50 C89,54 84,54 80,54 C84,54 89,54 90,58 C92,66 78,66 78,54 Z",
+            p.grad(P["brass"], 0.35, 0.1))
+    # Legs and shoes.
+    p.stroke("M40,74 L34,84", acc, 6)
+    p.stroke("M56,74 L62,84", acc, 6)
+    p.shape("M24,86 C24,80 40,80 40,86 Z", P["ink_soft"])
+    p.shape("M56,86 C56,80 72,80 72,86 Z", P["ink_soft"])
+    # Arms swing: one forward, one back.
+    p.stroke("M30,52 L20,62", acc, 6)
+    p.stroke("M66,50 L72,40", acc, 6)
+    p.shape(rrect_path(26, 40, 44, 38, 14), p.grad(acc, 0.3, 0.12))
+    p.detail(rrect_path(32, 46, 32, 5, 2.5), fill="#ffffff", opacity=0.45)
+    p.detail(circle_d(48, 62, 3), fill=shade(acc, 0.35))
+    p.shape(circle_d(48, 24, 16), p.grad(P["paper"], 0.3, 0.05))
+    p.detail(circle_d(42, 23, 2.6), fill=P["ink"])
+    p.detail(circle_d(54, 23, 2.6), fill=P["ink"])
+    p.detail(circle_d(38, 29, 3), fill=P["paint_pink"], opacity=0.6)
+    p.detail(circle_d(58, 29, 3), fill=P["paint_pink"], opacity=0.6)
+    p.detail("M43,30 C46,33 50,33 53,30", stroke=P["ink"], width=2.6)
 
 
 def board(p):
@@ -349,16 +377,20 @@ def blocks(p):
 
 
 def course(p):
-    """A hill with a winding track up to the finish flag, and a ball on its way."""
+    """A track running off to a finish arch across a green field."""
     acc = WORLDS["course"]
-    hill = "M8,86 C8,60 24,44 40,50 C52,54 56,34 70,30 C84,26 90,46 90,60 V86 Z"
-    p.shape(hill, p.grad(acc, 0.3, 0.15))
-    p.stroke("M18,82 C30,66 44,70 50,60 C56,50 62,42 72,38", P["wood_light"], 6)
-    p.stroke("M72,36 V8", P["wood"], 3)
-    p.shape("M74,8 L92,15 L74,22 Z", P["paint_red"])
-    p.shape(circle_d(30, 62, 8), p.grad(P["paint_yellow"], 0.4, 0.1))
-    p.shine(26, 57, 4, 3)
-    p.detail("M60,72 C66,68 74,70 80,66", stroke=shade(acc, -0.35), width=3, opacity=0.8)
+    p.shape(rrect_path(8, 30, 80, 58, 12), p.grad(acc, 0.3, 0.15))
+    p.shape("M30,88 L42,40 H54 L66,88 Z", p.grad(P["wood_light"], 0.25, 0.1))
+    p.detail("M48,46 V54 M48,62 V72 M48,80 V88", stroke=P["paper"], width=3.5)
+    p.stroke("M26,44 V10", P["tin"], 3)
+    p.stroke("M70,44 V10", P["tin"], 3)
+    p.shape(rrect_path(20, 8, 56, 16, 3), P["paper"])
+    if not p.rim:
+        sq = " ".join(f"M{20 + i * 7},{8 + (i % 2) * 8} h7 v8 h-7 Z" for i in range(8))
+        p.detail(sq, fill=P["ink"], opacity=0.9)
+        p.detail(rrect_path(20, 8, 56, 16, 3), stroke=P["ink"], width=INK_W)
+    p.shape(circle_d(20, 70, 6), P["paint_yellow"])
+    p.shape(circle_d(76, 62, 5), P["paint_yellow"])
 
 
 def sort(p):
@@ -410,11 +442,28 @@ ICONS = {
 }
 
 
+# Icons that screens also show large (world cards, results, locked worlds) get twice the pixels.
+LARGE = {"medal_gold", "medal_silver", "medal_bronze", "medal_empty", "star", "coin", "trophy", "lock", "unlock",
+         "card", "draw_box", "world_walkers", "world_board", "world_blocks", "world_course", "world_sort"}
+
+# Where each pointer's tip is, in grid units from the top left.
+HOTSPOTS = {"cursor_arrow": [14, 8], "cursor_hand": [42, 8]}
+
+
+# Icons that also come in cream, for painted buttons.
+MONO = ("play", "pause", "back", "home", "retry", "gear", "check", "cross", "plus", "minus", "arrow_up", "arrow_down",
+        "arrow_left", "arrow_right", "help", "speaker_on", "speaker_off", "music", "lock", "unlock", "star")
+
+
 def pictures():
     out = {}
     for key, fn in ICONS.items():
-        s = Svg(GRID, GRID)
+        s = Svg(GRID, GRID, scale=4 if key in LARGE else 2)
         fn(Pen(s, rim=True))
         fn(Pen(s, rim=False))
         out[key] = s
+    for key in MONO:
+        s = Svg(GRID, GRID)
+        ICONS[key](Pen(s, rim=False, mono=True))
+        out[key + "_mono"] = s
     return out

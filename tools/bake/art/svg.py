@@ -29,9 +29,10 @@ def attrs(**kw):
 
 
 class Svg:
-    def __init__(self, width, height):
+    def __init__(self, width, height, scale=SCALE):
         self.w = width
         self.h = height
+        self.scale = scale  # pixels per design unit in the written file
         self.defs = []
         self.body = []
         self._ids = 0
@@ -103,7 +104,7 @@ class Svg:
     def text(self):
         inner = "".join(self.body)
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w * SCALE}" height="{self.h * SCALE}" '
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w * self.scale}" height="{self.h * self.scale}" '
                 f'viewBox="0 0 {self.w} {self.h}">{defs}{inner}</svg>\n')
 
 

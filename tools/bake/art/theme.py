@@ -55,16 +55,19 @@ WORLDS = {
 # Sizes in canvas units (1920 across). At 1280x800 a unit is 2/3 of a pixel, so the caption's 30 units
 # are 20 pixels: capitals stand 14 pixels high and lower case 11, the smallest letter on any screen.
 TYPE = {
-    "title": {"size": 112, "font": "heading", "line": 1.05},
-    "heading": {"size": 68, "font": "heading", "line": 1.1},
-    "subheading": {"size": 52, "font": "heading", "line": 1.15},
-    "button": {"size": 46, "font": "heading", "line": 1.0},
-    "body": {"size": 40, "font": "body", "line": 1.3},
-    "caption": {"size": 30, "font": "body", "line": 1.25},
-    "numbers": {"size": 56, "font": "numbers", "line": 1.0},
-    "numbers_large": {"size": 96, "font": "numbers", "line": 1.0},
-    "hud": {"size": 48, "font": "numbers", "line": 1.0},
+    "title": {"size": 112, "font": "heading", "lineSpacing": 0.0},
+    "heading": {"size": 68, "font": "heading", "lineSpacing": 0.0},
+    "subheading": {"size": 52, "font": "heading", "lineSpacing": 0.0},
+    "button": {"size": 46, "font": "heading", "lineSpacing": 0.0},
+    "body": {"size": 40, "font": "body", "lineSpacing": 0.15},
+    "caption": {"size": 30, "font": "body", "lineSpacing": 0.1},
+    "numbers": {"size": 56, "font": "numbers", "lineSpacing": 0.0},
+    "numbers_large": {"size": 96, "font": "numbers", "lineSpacing": 0.0},
+    "hud": {"size": 48, "font": "numbers", "lineSpacing": 0.0},
 }
+# The game's faces need about this many times the size in height for one line, before lineSpacing:
+# a text box shorter than that overflows.
+LINE_BOX = 1.5
 MIN_TEXT = 30  # no interface text is set smaller than this
 
 SPACING = {"xxs": 4, "xs": 8, "sm": 16, "md": 24, "lg": 40, "xl": 64, "xxl": 96}
@@ -95,17 +98,27 @@ TEXT_ON = {
 }
 
 
-def document(sprites, glyph_sets):
+def _text_on(colour):
+    """Paper text on dark paint, ink on light paint."""
+    r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return "ink" if 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.55 else "paper"
+
+
+def document(sprites, insets, cursors, glyph_sets):
     return {
         "palette": PALETTE,
-        "worlds": {k: {"accent": v} for k, v in WORLDS.items()},
+        "worlds": {k: {"accent": v, "text": _text_on(v), "button": f"art/ui/button_{k}_normal"}
+                   for k, v in WORLDS.items()},
         "type": TYPE,
         "minTextSize": MIN_TEXT,
+        "lineBox": LINE_BOX,
         "spacing": SPACING,
         "radii": RADII,
         "depth": DEPTH,
         "motion": MOTION,
         "textOn": TEXT_ON,
         "sprites": sprites,
+        "insets": insets,
+        "cursors": cursors,
         "glyphSets": glyph_sets,
     }

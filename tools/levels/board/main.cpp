@@ -1,4 +1,4 @@
-// Remakes the board world's stages, their English names and their summary table.
+// Remakes the board world's stages, their names' text table and their summary table.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -7,22 +7,21 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "StageMaker.h"
+#include "StageNames.h"
 
 namespace fs = std::filesystem;
 using namespace jiffy::board;
 
 namespace {
 
-std::vector<std::string> ReadNames(const fs::path& path) {
-    std::ifstream in(path);
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
-    std::vector<std::string> names;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') names.push_back(line);
-    return names;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void Write(const fs::path& path, const std::string& text) {
@@ -37,23 +36,27 @@ int main(int argc, char** argv) {
     CLI::App app{"Makes the board stages"};
     std::string names;
     std::string out;
-    app.add_option("--names", names, "English working names, one a line")->required();
+    std::string text;
+    app.add_option("--names", names, "the stages' names in four languages, in stage order")->required();
     app.add_option("--out", out, "folder of the stage files")->required();
+    app.add_option("--text", text, "the text table file of the names")->required();
     CLI11_PARSE(app, argc, argv);
     try {
-        const std::vector<std::string> english = ReadNames(names);
-        if (english.size() != kBoardStageCount)
-            throw std::runtime_error(fmt::format("{} names for {} stages", english.size(), kBoardStageCount));
+        const std::vector<StageName> named = ReadStageNames(ReadFile(names), names);
+        if (named.size() != kBoardStageCount)
+            throw std::runtime_error(fmt::format("{} names for {} stages", named.size(), kBoardStageCount));
         const MakerOptions options;
         const std::vector<MadeStage> stages = MakeBoardStages(options);
         fs::create_directories(out);
-        nlohmann::ordered_json nameTable;
+        std::vector<BoardStage> records;
+        std::vector<std::string> english;
         for (size_t i = 0; i < stages.size(); ++i) {
             const BoardStage& stage = stages[i].stage;
             Write(fs::path(out) / fmt::format("{:03}.json", stage.id), WriteStageJson(stage));
-            nameTable[stage.nameKey] = english[i];
+            records.push_back(stage);
+            english.push_back(named[i].en);
         }
-        Write(fs::path(out) / "names.en.json", nameTable.dump(2) + "\n");
+        Write(text, WriteNameTable(records, named));
         Write(fs::path(out) / "SUMMARY.md", SummaryPage(stages, english, options.timing));
         std::cout << fmt::format("{} board stages in {}\n", stages.size(), out);
     } catch (const std::exception& error) {

@@ -1,5 +1,5 @@
-// Remakes the stages of both sorting puzzles, their summary tables and their recorded solutions, the same
-// every time: make-sort-stages [--root DIR] [--kind amounts|units]
+// Remakes the stages of both sorting puzzles, their names' text tables, their summary tables and their
+// recorded solutions, the same every time: make-sort-stages [--root DIR] [--kind amounts|units]
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "Palette.h"
 #include "SortPlans.h"
 #include "StageBook.h"
+#include "StageNames.h"
 #include "StagePace.h"
 
 using namespace jiffy::sortlevels;
@@ -46,6 +47,11 @@ int MakeKind(SortKind kind, const fs::path& root) {
         }
         lessonColumns.push_back(columns);
     }
+    std::vector<StageName> translated;
+    if (!LoadStageNames((root / kNamesPath).string(), kind, translated, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
     const ChooserPlan plan = PlanFor(kind);
     auto chosen = ChooseStages(plan, lessonColumns, error);
     if (chosen.empty()) {
@@ -75,6 +81,13 @@ int MakeKind(SortKind kind, const fs::path& root) {
         stages.push_back(s);
     }
     if (!Write(stageDir / "SUMMARY.md", SummaryTable(stages))) return 1;
+    std::string table;
+    const bool named = WriteNameTable(stages, translated, table, error);
+    if (!Write(root / NameTablePath(kind), table)) return 1;
+    if (!named) {
+        std::cerr << error << "\n";
+        return 1;
+    }
     std::cout << KindName(kind) << ": " << stages.size() << " stages written\n";
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SeededRandom.h"
+#include "StageNames.h"
 #include "StagePace.h"
 
 namespace jiffy::sortlevels {
@@ -37,7 +38,7 @@ std::string GeneratedName(SortKind kind, int id, const std::vector<std::string>&
                                                           "Painted", "Varnished", "Speckled", "Enamel",
                                                           "Gilded",  "Tinted",    "Polished", "Mottled"};
     static const std::vector<std::string> amountsSecond = {"Jars",  "Pots",    "Tins",    "Splash",  "Drips",
-                                                           "Shelf", "Brushes", "Palette", "Stripes", "Swirl"};
+                                                           "Shelf", "Buckets", "Palette", "Stripes", "Swirl"};
     static const std::vector<std::string> unitsFirst = {"Stacked", "Wooden", "Painted", "Tall",
                                                         "Tidy",    "Nimble", "Busy",    "Patient"};
     static const std::vector<std::string> unitsSecond = {"Blocks", "Towers", "Columns", "Crates", "Beads"};
@@ -79,7 +80,7 @@ SortStage MakeStage(SortKind kind, int id, const Candidate& puzzle, const Palett
     s.kind = kind;
     s.id = id;
     s.name = lesson ? lesson->name : GeneratedName(kind, id, taken);
-    s.nameKey = fmt::format("stage.{}.{:03}.name", KindName(kind), id);
+    s.nameKey = NameKey(kind, id);
     s.icon = fmt::format("{}-{}", kind == SortKind::Amounts ? "jars" : "columns", puzzle.columns.size());
     if (lesson) s.lesson = lesson->lesson;
     s.pointsReward = PointsReward(kind, id);

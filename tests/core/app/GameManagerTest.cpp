@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "core/app/AppRoot.h"
+#include "core/app/GameManager.h"
+#include "core/generic/SingletonWorld.h"
+#include "engine/scene/World.h"
+
+namespace jiffy {
+namespace {
+
+struct Manager : ::testing::Test {
+    eng::World world;
+    SingletonWorld installed{world};
+    AppRoot* app = &world.CreateObject("Game").AddComponent<AppRoot>();
+    GameManager* gm = &app->Object().AddComponent<GameManager>();
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.RunFrame(0.25f);
+    }
+};
+
+TEST_F(Manager, TheStageClockRunsOnlyWhileThePlayerHasControlOfAnUndecidedStage) {
+    Frames(2);
+    EXPECT_EQ(gm->StageTime, 0) << "no control yet";
+    gm->ControlEnabled = true;
+    Frames(2);
+    EXPECT_FLOAT_EQ(gm->StageTime, 0.5f);
+    EXPECT_FLOAT_EQ(gm->RunTime, 0.5f);
+
+    app->Pause().RequestPause(true);
+    app->Pause().Update(0, nullptr, true);
+    Frames(20);
+    EXPECT_FLOAT_EQ(gm->StageTime, 0.5f) << "paused";
+    app->Pause().RequestPause(false);
+    app->Pause().Update(0, nullptr, true);
+
+    app->Fader().StartFade(FadeState::FadingOut, 30);
+    Frames(4);
+    EXPECT_FLOAT_EQ(gm->StageTime, 0.5f) << "behind a fade";
+    app->Fader().Clear();
+    app->Fader().Update(0);
+
+    gm->StageCleared = true;
+    Frames(4);
+    EXPECT_FLOAT_EQ(gm->StageTime, 0.5f) << "decided";
+    gm->StageCleared = false;
+
+    gm->StageTime = gm->RunTime = GameManager::kClockLimit - 0.1f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(gm->StageTime, GameManager::kClockLimit);
+    gm->ResetStageState();
+    EXPECT_EQ(gm->StageTime, 0);
+    EXPECT_FLOAT_EQ(gm->RunTime, GameManager::kClockLimit) << "a stage reset leaves the run clock";
+    EXPECT_FALSE(gm->ControlEnabled);
+}
+
+TEST_F(Manager, TotalsAndCountersStopAtTheirCaps) {
+    gm->SetPointsTotal(1'000'000'000);
+    EXPECT_EQ(gm->GetPointsTotal(), 999'999'999u);
+    gm->SetPointsTotal(999'999'999);
+    EXPECT_EQ(gm->GetPointsTotal(), 999'999'999u);
+    gm->SetBonusTotal(1000);
+    EXPECT_EQ(gm->GetBonusTotal(), 999u);
+    gm->MoveCount = 9999;
+    gm->IncrementStageCounter();
+    EXPECT_EQ(gm->MoveCount, 9999);
+}
+
+TEST_F(Manager, WhilePausedEveryInputQueryAnswersNo) {
+    EXPECT_FALSE(GameManager::IsPaused());
+    world.GetTime().timeScale = 0;
+    EXPECT_TRUE(GameManager::IsPaused()) << "stopped time counts as paused";
+    world.GetTime().timeScale = 1;
+    app->Pause().RequestPause(true);
+    app->Pause().Update(0, nullptr, true);
+    ASSERT_TRUE(GameManager::IsPaused());
+    const PlayerInputState* input = GameManager::GetInputFrame();
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input, &gm->IdleInput());
+    for (int bit = 0; bit < 32; ++bit) EXPECT_FALSE(input->IsPressed(bit) || input->IsHeld(bit));
+    EXPECT_EQ(GameManager::GetConfirmButton(), 5);
+    EXPECT_EQ(GameManager::GetCancelButton(), 7);
+}
+
+}  // namespace
+}  // namespace jiffy
+
+namespace jiffy {
+namespace {
+
+TEST(GameManagerDisplay, AdjustedHeightAndResolutionSteppingWrap) {
+    EXPECT_EQ(GameManager::GetAdjustedHeight(1920, 1080), 1080);
+    EXPECT_EQ(GameManager::GetAdjustedHeight(2560, 1080), 810);
+    EXPECT_EQ(GameManager::GetAdjustedHeight(1280, 800), 1200);
+
+    std::vector<int> tried;
+    auto record = [&](int r) {
+        tried.push_back(r);
+        return false;
+    };
+    EXPECT_EQ(GameManager::NextSupportedResolution(9, 1, record), 9) << "nothing else usable: stays";
+    EXPECT_EQ(tried.front(), 0);
+    EXPECT_EQ(tried.size(), 9u);
+    tried.clear();
+    GameManager::NextSupportedResolution(0, -1, record);
+    EXPECT_EQ(tried.front(), 9);
+    EXPECT_EQ(GameManager::NextSupportedResolution(3, 1, [](int r) { return r == 7; }), 7);
+}
+
+}  // namespace
+}  // namespace jiffy
