@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app/DebugToolsLink.h"
 #include "core/app/EffectLibraryLoader.h"
 #include "core/app/GameManager.h"
 #include "core/app/SceneAnchors.h"
@@ -251,6 +252,16 @@ float AppRoot::FrameTime() const {
 }
 
 void AppRoot::Update() {
+    MainLoop();
+    // Last of every frame, once time and physics are settled: the diagnostic page, where there is one.
+    DebugToolsLink::UpdatePage();
+}
+
+bool AppRoot::DebugMenuOpen() {
+    return DebugToolsLink::IsMenuOpen();
+}
+
+void AppRoot::MainLoop() {
     if (!IsInitialized) return;
     const float dt = FrameTime();
     const eng::World& world = GetWorld();

@@ -110,7 +110,9 @@ public:
 private:
     eng::Routine StartupRoutine();
     void InitInput();
-    bool DebugMenuOpen() const { return false; }  // the debug menu is a development tool of its own
+    void MainLoop();
+    // The debug menu, a development tool of its own, stops time while it is open.
+    static bool DebugMenuOpen();
 
     static inline bool startFailed_ = false;
     static inline std::function<int()> clockMillisecond_;

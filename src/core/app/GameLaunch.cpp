@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/app/AppRoot.h"
+#include "core/app/DebugToolsLink.h"
 #include "core/app/DisplaySettings.h"
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
@@ -34,6 +35,7 @@ struct Session {
     std::unique_ptr<SingletonWorld> singletons;
     std::unique_ptr<DisplaySettings> display;
     std::unique_ptr<eng::VideoSystem> video;  // the intro movie (until the host makes one itself)
+    std::function<CalendarReading()> clock;
 };
 std::unique_ptr<Session> session;
 constexpr const char* kFirstScene = "scenes/first";
@@ -72,6 +74,7 @@ bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& erro
         session->video = std::make_unique<eng::VideoSystem>(host.GetWorld(), &host.GetRenderer(),
                                                             host.Assets().ContentRoot());
     AppRoot::ResetStartFailed();
+    session->clock = options.clock;
     if (options.clock) {
         auto clock = options.clock;
         AppRoot::SetMillisecondClock([clock] { return clock().millisecond; });
@@ -88,7 +91,14 @@ bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& erro
         error = std::string("content/") + kFirstScene + ".json could not be built";
         return false;
     }
+    // Development builds add their tools beside the game's singletons.
+    if (DebugToolsLink::HasInstaller())
+        if (AppRoot* app = host.GetWorld().FindFirst<AppRoot>(true)) DebugToolsLink::Install(app->Object());
     return true;
+}
+
+CalendarReading ReadCalendar() {
+    return session && session->clock ? session->clock() : CalendarReading{};
 }
 
 void EndGame() {

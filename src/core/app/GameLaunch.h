@@ -36,6 +36,8 @@ bool LaunchGame(eng::Host& host, const LaunchOptions& options, std::string& erro
 void EndGame();
 // The game could not run (its store client did not start): the program exits with an error.
 bool GameFailedToStart();
+// The calendar the program handed in, read now; the zero reading when it gave none.
+CalendarReading ReadCalendar();
 
 // Waits (a few seconds at most) until the save file's worker has finished what it was handed, so that
 // scripted play, whose clock runs as fast as it will go, sees the same frames whatever the disk does.

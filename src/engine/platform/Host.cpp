@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetStore.h"
@@ -12,10 +13,13 @@
 #include "engine/canvas/Text.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleWorld.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Picture.h"
@@ -128,6 +132,27 @@ bool Host::Start(std::string& error) {
     particles_ = std::make_unique<ParticleWorld>(*world_);
     particles_->textures = [renderer](const std::string& key) { return renderer->TextureForKey(key); };
     renderer_->AddBillboardSource(particles_.get());
+    // With no interface object under the pointer, the main camera's view picks 3D, then 2D colliders.
+    World* world = world_.get();
+    canvas_->AddWorldPicker([world](glm::vec2 screen) -> GameObject* {
+        Camera* camera = Camera::Main(*world);
+        Physics3D* physics = Physics3D::Of(*world);
+        if (!camera || !physics) return nullptr;
+        Ray ray = camera->ScreenPointToRay(screen);
+        RaycastHit hit = physics->Raycast(ray.origin, ray.direction, camera->farClip);
+        return hit ? &hit.collider->Object() : nullptr;
+    });
+    canvas_->AddWorldPicker([world](glm::vec2 screen) -> GameObject* {
+        Camera* camera = Camera::Main(*world);
+        Physics2D* physics = Physics2D::Of(*world);
+        if (!camera || !physics) return nullptr;
+        // 2D stages stand on the plane z = 0.
+        Ray ray = camera->ScreenPointToRay(screen);
+        if (std::abs(ray.direction.z) < 1e-6f) return nullptr;
+        glm::vec3 onPlane = ray.At(-ray.origin.z / ray.direction.z);
+        std::vector<Collider2D*> found = physics->OverlapPoint(glm::vec2(onPlane));
+        return found.empty() ? nullptr : &found.front()->Object();
+    });
 
     world_->SetService(this);
     world_->SetService(input_.get());
@@ -150,6 +175,7 @@ glm::ivec2 Host::FrameSize() const {
 }
 
 void Host::Frame(float dt, bool draw) {
+    const auto begin = std::chrono::steady_clock::now();
     input_->BeginFrame();
     if (pump_) {
         PumpResult r = pump_->Pump();
@@ -171,12 +197,16 @@ void Host::Frame(float dt, bool draw) {
     injected_.clear();
     assets_->Pump();
     drawnThisFrame_ = false;
-    lastDrawMs_ = 0;
     canvas_->SetScreenSize(FrameSize());
-    world_->RunFrame(dt, [this, draw] {
+    // The previous frame's figures stay readable until this frame's drawing replaces them.
+    std::chrono::steady_clock::duration drawStep{};  // drawing and showing, kept out of the logic time
+    world_->RunFrame(dt, [this, draw, &drawStep] {
         SyncCanvases();
-        if (!draw || !canDraw_) return;
-        auto start = std::chrono::steady_clock::now();
+        if (!draw || !canDraw_) {
+            lastDrawMs_ = 0;
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
         renderer_->Render(*world_, FrameSize());
         lastDrawMs_ =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -185,7 +215,11 @@ void Host::Frame(float dt, bool draw) {
             renderer_->Present(window_->DrawableSize());
             window_->SwapBuffers();
         }
+        drawStep = std::chrono::steady_clock::now() - start;
     });
+    lastLogicMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin - drawStep)
+            .count();
 }
 
 void Host::RunRealtime() {

@@ -68,8 +68,11 @@ public:
     // Frames at the pace of the real clock until the game or the window asks to quit.
     void RunRealtime();
 
-    // How long the drawing of the last frame took, for scripted play's timing report.
+    // How long the drawing of the last frame took (0 when it was not drawn), for scripted play's
+    // timing report. Read during a frame, both are the previous frame's figures.
     double LastDrawMilliseconds() const { return lastDrawMs_; }
+    // How long the last frame took apart from its drawing: input, the world's steps, destruction.
+    double LastLogicMilliseconds() const { return lastLogicMs_; }
 
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
@@ -106,6 +109,7 @@ private:
     bool focused_ = true;
     bool quit_ = false;
     double lastDrawMs_ = 0;
+    double lastLogicMs_ = 0;
 };
 
 }  // namespace eng

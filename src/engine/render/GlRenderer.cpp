@@ -24,9 +24,14 @@ namespace {
 constexpr int kMeshUnusedFrames = 300;  // GPU copies of meshes nobody drew for this long are freed
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kNearestUnit = 2;
+// Light::shadowSoftness is in texels of a map this size: the filter keeps its width in the world
+// whatever size the map is.
+constexpr int kShadowReferenceSize = 2048;
 
 struct Program {
     GLuint id = 0;
+    long long stamp = -1;  // which camera pass last set its shared uniforms
     std::unordered_map<std::string, GLint> locations;
     GLint U(const char* name) {
         auto it = locations.find(name);
@@ -73,6 +78,60 @@ bool Link(Program& p, const std::string& vs, const std::string& fs, std::string&
     }
     return true;
 }
+
+// What a variant of a program is built with: bits of a key, each a define.
+enum VariantBit : int {
+    kDissolve = 1,
+    kTextured = 2,
+    kShadows = 4,
+    kFogShift = 3,  // two bits of fog mode (0 none, 1 linear, 2 exponential, 3 squared) from here
+};
+
+std::string VariantDefines(int key) {
+    std::string d;
+    if (key & kDissolve) d += "#define DISSOLVE\n";
+    if (key & kTextured) d += "#define TEXTURED\n";
+    if (key & kShadows) d += "#define SHADOWS\n";
+    d += "#define FOG_MODE " + std::to_string(key >> kFogShift & 3) + "\n";
+    return d;
+}
+
+// One program text built per variant key on first use; a scene uses only a few of them.
+struct ProgramFamily {
+    const char* name = "";
+    std::string vs, fs;  // the fragment source without its version line
+    std::unordered_map<int, Program> built;
+
+    Program* Get(int key, std::string& error) {
+        auto it = built.find(key);
+        if (it != built.end()) return &it->second;
+        Program p;
+        if (!Link(p, vs, "#version 330 core\n" + VariantDefines(key) + fs, error)) {
+            if (p.id) glDeleteProgram(p.id);
+            return nullptr;
+        }
+        glUseProgram(p.id);
+        glUniform1i(p.U("uTexture"), kTextureUnit);
+        glUniform1i(p.U("uShadowMap"), kShadowUnit);
+        return &built.emplace(key, std::move(p)).first->second;
+    }
+    Program& Use(int key) {
+        std::string error;
+        Program* p = Get(key, error);
+        // Every variant was built once at start-up (see Create), so this only fails if the driver
+        // runs out of memory; the plain variant then stands in.
+        if (!p) {
+            Log::Error("the {} program variant {} does not build: {}", name, key, error);
+            p = Get(0, error);
+        }
+        glUseProgram(p->id);
+        return *p;
+    }
+    void Destroy() {
+        for (auto& [key, p] : built) glDeleteProgram(p.id);
+        built.clear();
+    }
+};
 
 struct Instance {
     float model[16];
@@ -127,13 +186,18 @@ void SetBlend(BlendMode mode) {
 
 struct GlRenderer::State {
     GlRendererOptions options;
-    Program mesh, shadow, quad, canvas, sky, fxaa;
+    // The dissolving variants discard pixels, which costs the early depth test: kept apart so that
+    // whole surfaces skip the shading of what is hidden.
+    ProgramFamily mesh, quad, canvas;
+    Program shadow, shadowDissolve, sky, fxaa;
     std::unordered_map<TextureId, GpuTexture> textures;
     TextureId nextTexture = 1;
     std::unordered_map<uint64_t, GpuMesh> meshes;
+    GLuint nearestSampler = 0;
     GLuint instanceVbo = 0, quadVao = 0, quadVbo = 0, canvasVao = 0, canvasVbo = 0, canvasIbo = 0,
            emptyVao = 0;
     Target scene, frame, shadowMap;
+    Target smoothed;  // the smoothed 3D picture at its own size, when that is smaller than the frame
     bool shadowMapReady = false;
     long long frameNumber = 0;
     bool drewFrame = false;
@@ -144,6 +208,8 @@ struct GlRenderer::State {
     std::vector<Instance> instances;
     std::vector<QuadVertex> quads;
     std::vector<Batch2D> batches;
+    std::vector<Vertex2D> canvasVertices;
+    std::vector<uint32_t> canvasIndices;
     std::vector<BillboardBatch> billboards;
     std::vector<const SpriteItem*> sprites;
     // Light and fog of the frame, set once, used by every camera.
@@ -163,18 +229,32 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
     std::unique_ptr<GlRenderer> r(new GlRenderer(options));
     State& s = *r->s_;
     const std::string v = "#version 330 core\n";
-    const std::string meshFs =
-        std::string(glsl::kMeshFragmentHead) + glsl::kNoise + glsl::kFog + glsl::kMeshFragmentBody;
+    const std::string dissolve = "#define DISSOLVE\n";
+    s.mesh = {"mesh",
+              glsl::kMeshVertex,
+              std::string(glsl::kMeshFragmentHead) + glsl::kNoise + glsl::kFog + glsl::kMeshFragmentBody,
+              {}};
+    s.quad = {"sprite", glsl::kQuadVertex, std::string(glsl::kFog) + glsl::kQuadFragment, {}};
+    s.canvas = {"canvas", glsl::kCanvasVertex, std::string(glsl::kNoise) + glsl::kCanvasFragment, {}};
+    // The variants with every define and with none, so that a driver that cannot build the programs
+    // says so here; the others are built when a frame first needs them.
+    for (ProgramFamily* f : {&s.mesh, &s.quad, &s.canvas}) {
+        std::string e;
+        int all = kDissolve | kTextured | kShadows | 3 << kFogShift;
+        if (!f->Get(all, e) || !f->Get(0, e)) {
+            error = std::string("the ") + f->name + " program does not build: " + e;
+            return nullptr;
+        }
+    }
     struct Build {
         Program* p;
         std::string vs, fs;
         const char* name;
     } builds[] = {
-        {&s.mesh, glsl::kMeshVertex, meshFs, "mesh"},
-        {&s.shadow, glsl::kMeshVertex, v + glsl::kNoise + glsl::kShadowFragment, "shadow"},
-        {&s.quad, glsl::kQuadVertex, v + glsl::kFog + glsl::kQuadFragment, "sprite"},
-        {&s.canvas, glsl::kCanvasVertex, v + glsl::kNoise + glsl::kCanvasFragment, "canvas"},
-        {&s.sky, glsl::kFullscreenVertex, glsl::kSkyFragment, "sky"},
+        {&s.shadow, glsl::kShadowVertex, v + glsl::kNoise + glsl::kShadowFragment, "shadow"},
+        {&s.shadowDissolve, glsl::kShadowVertex, v + dissolve + glsl::kNoise + glsl::kShadowFragment,
+         "dissolving shadow"},
+        {&s.sky, glsl::kSkyVertex, glsl::kSkyFragment, "sky"},
         {&s.fxaa, glsl::kFullscreenVertex, glsl::kFxaaFragment, "smoothing"},
     };
     for (auto& b : builds) {
@@ -213,12 +293,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
                           (void*)offsetof(Vertex2D, color));
     glBindVertexArray(0);
 
-    for (Program* p : {&s.mesh, &s.quad, &s.canvas, &s.fxaa}) {
-        glUseProgram(p->id);
-        glUniform1i(p->U("uTexture"), kTextureUnit);
-    }
-    glUseProgram(s.mesh.id);
-    glUniform1i(s.mesh.U("uShadowMap"), kShadowUnit);
+    glUseProgram(s.fxaa.id);
+    glUniform1i(s.fxaa.U("uTexture"), kTextureUnit);
+    glUniform1i(s.fxaa.U("uNearest"), kNearestUnit);
+    glGenSamplers(1, &s.nearestSampler);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s.nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glUseProgram(0);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
         error = "OpenGL error " + std::to_string(e) + " while setting up the renderer";
@@ -229,13 +311,15 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
 
 GlRenderer::~GlRenderer() {
     State& s = *s_;
+    // Let the driver finish drawing with what is about to be deleted.
+    glFinish();
     for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.id);
     for (auto& [id, m] : s.meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    for (Target* t : {&s.scene, &s.frame, &s.shadowMap}) {
+    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed}) {
         glDeleteFramebuffers(1, &t->fbo);
         glDeleteTextures(1, &t->color);
         glDeleteTextures(1, &t->depth);
@@ -244,7 +328,9 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(4, buffers);
     GLuint vaos[] = {s.emptyVao, s.quadVao, s.canvasVao};
     glDeleteVertexArrays(3, vaos);
-    for (Program* p : {&s.mesh, &s.shadow, &s.quad, &s.canvas, &s.sky, &s.fxaa}) glDeleteProgram(p->id);
+    glDeleteSamplers(1, &s.nearestSampler);
+    for (Program* p : {&s.shadow, &s.shadowDissolve, &s.sky, &s.fxaa}) glDeleteProgram(p->id);
+    for (ProgramFamily* f : {&s.mesh, &s.quad, &s.canvas}) f->Destroy();
 }
 
 // ---------------------------------------------------------------- textures
@@ -393,9 +479,29 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     size = glm::max(size, glm::ivec2(1));
     ++s.frameNumber;
     stats_ = {};
+    auto mark = [&](const char* pass) {
+        if (!s.options.passDone) return;
+        glFinish();
+        s.options.passDone(pass);
+    };
     SizeCameras(world, size);
     s.queue.Gather(world, *this);
-    EnsureTarget(s.scene, size, true);
+    mark("gather");
+    // The 3D picture may be drawn smaller and brought up to the frame by the smoothing pass; canvases
+    // are always drawn at the frame's own size, so text stays sharp. When a camera draws over the
+    // canvas of an earlier one, the frame so far goes back into the 3D target: then the whole frame is
+    // drawn at full size, so that the canvas is not blurred on the way.
+    bool canvasUnderCamera = false;
+    const auto& cameras = s.queue.Cameras();
+    for (auto* c : Canvases()) {
+        auto it = std::find(cameras.begin(), cameras.end(), c->TargetCamera());
+        canvasUnderCamera |= it != cameras.end() && it + 1 != cameras.end();
+    }
+    const float sceneScale = canvasUnderCamera ? 1.f : std::clamp(s.options.sceneScale, 0.25f, 1.f);
+    const glm::ivec2 sceneSize =
+        glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale)), glm::ivec2(1));
+    const glm::vec2 toScenePixels = glm::vec2(sceneSize) / glm::vec2(size);
+    EnsureTarget(s.scene, sceneSize, true);
     EnsureTarget(s.frame, size, false);
 
     const RenderSettings& settings = s.queue.Settings() ? *s.queue.Settings() : RenderSettings::Of(world);
@@ -501,20 +607,40 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(1.5f, 3.0f);
             glClear(GL_DEPTH_BUFFER_BIT);
-            glUseProgram(s.shadow.id);
-            glUniformMatrix4fv(s.shadow.U("uViewProjection"), 1, GL_FALSE,
-                               glm::value_ptr(s.lightViewProjection));
-            s.queue.ShadowGroups(s.shadowGroups);
+            for (Program* p : {&s.shadowDissolve, &s.shadow}) {
+                glUseProgram(p->id);
+                glUniformMatrix4fv(p->U("uViewProjection"), 1, GL_FALSE,
+                                   glm::value_ptr(s.lightViewProjection));
+            }
+            bool dissolving = false;
+            s.queue.ShadowGroups(s.shadowGroups, texel);
             s.instances.clear();
             for (const auto& g : s.shadowGroups)
                 for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
             upload();
+            // Closed shapes cast with their far side (front faces culled), so that their lit side never
+            // shades itself; open meshes from code cast with both sides.
+            glCullFace(GL_FRONT);
             size_t first = 0;
             for (const auto& g : s.shadowGroups) {
+                if (g.dissolving != dissolving) {
+                    dissolving = g.dissolving;
+                    glUseProgram(dissolving ? s.shadowDissolve.id : s.shadow.id);
+                }
+                if (g.closed) {
+                    glEnable(GL_CULL_FACE);
+                    glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+                } else {
+                    glDisable(GL_CULL_FACE);
+                }
                 drawGroup(*g.mesh, first, g.items.size());
                 first += g.items.size();
             }
+            glDisable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CCW);
             glDisable(GL_POLYGON_OFFSET_FILL);
+            mark("shadow");
             s.shadowsOn = true;
             stats_.shadowTexel = texel;
         }
@@ -528,7 +654,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             // Canvases were drawn over earlier cameras: carry them into the 3D target.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.scene.fbo);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
+                              size == sceneSize ? GL_NEAREST : GL_LINEAR);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
             glClearColor(0, 0, 0, 1);
@@ -544,40 +671,78 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
+        // Smoothing runs at the 3D picture's own size (it costs per pixel written); a smaller picture
+        // is then stretched over the frame.
+        const bool stretch = size != sceneSize;
+        const Target* picture = &s.scene;
         if (s.options.antialias) {
-            glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
-            glViewport(0, 0, size.x, size.y);
+            if (stretch) EnsureTarget(s.smoothed, sceneSize, false);
+            glBindFramebuffer(GL_FRAMEBUFFER, stretch ? s.smoothed.fbo : s.frame.fbo);
+            glViewport(0, 0, sceneSize.x, sceneSize.y);
             glUseProgram(s.fxaa.id);
-            glUniform2f(s.fxaa.U("uTexel"), 1.f / float(size.x), 1.f / float(size.y));
+            glUniform2f(s.fxaa.U("uTexel"), 1.f / float(sceneSize.x), 1.f / float(sceneSize.y));
+            glActiveTexture(GL_TEXTURE0 + kNearestUnit);
+            glBindTexture(GL_TEXTURE_2D, s.scene.color);
+            glBindSampler(kNearestUnit, s.nearestSampler);
             glActiveTexture(GL_TEXTURE0 + kTextureUnit);
             glBindTexture(GL_TEXTURE_2D, s.scene.color);
             glBindVertexArray(s.emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats_.drawCalls;
-        } else {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, s.scene.fbo);
+            picture = &s.smoothed;
+        }
+        if (!s.options.antialias || stretch) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.frame.fbo);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                              stretch ? GL_LINEAR : GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
         s.stage = State::Stage::Frame;
+        mark("smoothing");
     };
     auto drawCanvas = [&](CanvasDrawSource& source) {
         toFrame();
         s.batches.clear();
         source.CollectBatches(size, s.batches);
         if (s.batches.empty()) return;
+        // All batches go up in one buffer; neighbours that draw alike (texture, blend, clip and
+        // dissolve) merge into one call, which keeps their order.
+        struct Run {
+            const Batch2D* batch;
+            size_t firstIndex, count;
+        };
+        s.canvasVertices.clear();
+        s.canvasIndices.clear();
+        auto alike = [](const Batch2D& a, const Batch2D& b) {
+            return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip &&
+                   (!a.clip || a.clipRect == b.clipRect) && a.dissolve == b.dissolve;
+        };
+        std::vector<Run> runs;
+        for (const Batch2D& b : s.batches) {
+            if (b.vertices.empty() || b.indices.empty()) continue;
+            if (b.clip && (b.clipRect.z <= 0 || b.clipRect.w <= 0)) continue;
+            auto base = uint32_t(s.canvasVertices.size());
+            if (runs.empty() || !alike(*runs.back().batch, b))
+                runs.push_back({&b, s.canvasIndices.size(), 0});
+            s.canvasVertices.insert(s.canvasVertices.end(), b.vertices.begin(), b.vertices.end());
+            for (uint32_t i : b.indices) s.canvasIndices.push_back(base + i);
+            runs.back().count += b.indices.size();
+        }
+        if (runs.empty()) return;
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
-        glUseProgram(s.canvas.id);
-        glUniform2f(s.canvas.U("uTarget"), float(size.x), float(size.y));
         glBindVertexArray(s.canvasVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.canvasVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.canvasVertices.size() * sizeof(Vertex2D)),
+                     s.canvasVertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.canvasIndices.size() * 4), s.canvasIndices.data(),
+                     GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-        for (const Batch2D& b : s.batches) {
-            if (b.vertices.empty() || b.indices.empty()) continue;
+        for (const Run& run : runs) {
+            const Batch2D& b = *run.batch;
             if (b.clip) {
-                if (b.clipRect.z <= 0 || b.clipRect.w <= 0) continue;
                 glEnable(GL_SCISSOR_TEST);
                 glScissor(b.clipRect.x, b.clipRect.y, b.clipRect.z, b.clipRect.w);
             } else {
@@ -587,22 +752,20 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             auto tex = s.textures.find(b.texture);
             bool textured = tex != s.textures.end();
             if (textured) glBindTexture(GL_TEXTURE_2D, tex->second.id);
-            glUniform1i(s.canvas.U("uTextured"), textured ? 1 : 0);
-            glUniform1f(s.canvas.U("uDissolve"), b.dissolve);
-            glUniform1i(s.canvas.U("uPremultiply"), b.blend == BlendMode::Premultiplied ? 0 : 0);
-            glBindBuffer(GL_ARRAY_BUFFER, s.canvasVbo);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(Vertex2D)), b.vertices.data(),
-                         GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * 4), b.indices.data(),
-                         GL_STREAM_DRAW);
-            glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+            Program& p = s.canvas.Use((textured ? kTextured : 0) | (b.dissolve > 0 ? kDissolve : 0));
+            glUniform2f(p.U("uTarget"), float(size.x), float(size.y));
+            glUniform1f(p.U("uDissolve"), b.dissolve);
+            glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(run.firstIndex * 4));
             ++stats_.drawCalls;
         }
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
+        mark("canvas");
     };
 
     // ---- cameras
+    int passIndex = 0;
     glm::vec3 keyDir = key ? -key->Direction() : glm::vec3(0, 1, 0);
     glm::vec3 keyColor = key ? Linear(key->color) * key->intensity : glm::vec3(0);
     glm::vec3 fillDir[2] = {glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)},
@@ -617,6 +780,12 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     for (Camera* camera : s.queue.Cameras()) {
         toScene();
         glm::ivec4 rect = camera->PixelRect();
+        if (sceneSize != size) {
+            glm::ivec2 lo = glm::ivec2(glm::round(glm::vec2(rect.x, rect.y) * toScenePixels));
+            glm::ivec2 hi =
+                glm::ivec2(glm::round(glm::vec2(rect.x + rect.z, rect.y + rect.w) * toScenePixels));
+            rect = {lo, glm::max(hi - lo, glm::ivec2(1))};
+        }
         glViewport(rect.x, rect.y, rect.z, rect.w);
         glEnable(GL_SCISSOR_TEST);
         glScissor(rect.x, rect.y, rect.z, rect.w);
@@ -631,9 +800,67 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
+
+        s.queue.BuildPass(*camera, s.pass);
+        s.instances.clear();
+        for (const auto& g : s.pass.opaque)
+            for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
+        for (const MeshItem* m : s.pass.transparent) FillInstance(s.instances.emplace_back(), *m);
+        upload();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, s.shadowMap.depth);
+        glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+        // The variant of a draw, and the uniforms every variant shares, set once per camera pass.
+        const long long passStamp = s.frameNumber * 64 + (passIndex++ & 63);
+        const int sceneBits = (s.shadowsOn ? kShadows : 0) | fogMode << kFogShift;
+        float softness = key ? key->shadowSoftness : 1.f;
+        glm::vec2 shadowStep = glm::vec2(softness / float(kShadowReferenceSize));
+        auto useMesh = [&](bool dissolving, TextureId texture) -> Program& {
+            auto it = s.textures.find(texture);
+            bool textured = it != s.textures.end();
+            if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
+            Program& p = s.mesh.Use(sceneBits | (dissolving ? kDissolve : 0) | (textured ? kTextured : 0));
+            if (p.stamp == passStamp) return p;
+            p.stamp = passStamp;
+            glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniformMatrix4fv(p.U("uLightViewProjection"), 1, GL_FALSE,
+                               glm::value_ptr(s.lightViewProjection));
+            glUniform1f(p.U("uNormalBias"), s.shadowsOn ? stats_.shadowTexel * 1.5f : 0.f);
+            glUniform3fv(p.U("uCameraPosition"), 1, glm::value_ptr(camPos));
+            glUniform3fv(p.U("uKeyDirection"), 1, glm::value_ptr(keyDir));
+            glUniform3fv(p.U("uKeyColor"), 1, glm::value_ptr(keyColor));
+            glUniform3fv(p.U("uFillDirection"), 2, glm::value_ptr(fillDir[0]));
+            glUniform3fv(p.U("uFillColor"), 2, glm::value_ptr(fillColor[0]));
+            glUniform3fv(p.U("uAmbientSky"), 1,
+                         glm::value_ptr(Linear(settings.ambientSky) * settings.ambientIntensity));
+            glUniform3fv(p.U("uAmbientGround"), 1,
+                         glm::value_ptr(Linear(settings.ambientGround) * settings.ambientIntensity));
+            glUniform1f(p.U("uShadowStrength"), key ? key->shadowStrength : 0.f);
+            glUniform2fv(p.U("uShadowTexel"), 1, glm::value_ptr(shadowStep));
+            glUniform4f(p.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
+            glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(fogColor));
+            return p;
+        };
+        size_t first = 0;
+        for (const auto& g : s.pass.opaque) {
+            useMesh(g.dissolving, g.texture);
+            glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+            drawGroup(*g.mesh, first, g.items.size());
+            stats_.meshes += int(g.items.size());
+            if (g.items.size() > 1) stats_.instanced += int(g.items.size());
+            first += g.items.size();
+        }
+        mark("opaque");
         if (sky) {
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
+            // On the far plane behind what is already drawn: only the uncovered pixels are shaded.
+            glDisable(GL_CULL_FACE);
+            glDepthMask(GL_FALSE);
             glUseProgram(s.sky.id);
             glm::mat4 inv = glm::inverse(viewProj);
             glUniformMatrix4fv(s.sky.U("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
@@ -644,71 +871,20 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBindVertexArray(s.emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats_.drawCalls;
-        }
-
-        s.queue.BuildPass(*camera, s.pass);
-        s.instances.clear();
-        for (const auto& g : s.pass.opaque)
-            for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
-        for (const MeshItem* m : s.pass.transparent) FillInstance(s.instances.emplace_back(), *m);
-        upload();
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        glUseProgram(s.mesh.id);
-        Program& p = s.mesh;
-        glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniformMatrix4fv(p.U("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(s.lightViewProjection));
-        glUniform1f(p.U("uNormalBias"), s.shadowsOn ? stats_.shadowTexel * 1.5f : 0.f);
-        glUniform3fv(p.U("uCameraPosition"), 1, glm::value_ptr(camPos));
-        glUniform3fv(p.U("uKeyDirection"), 1, glm::value_ptr(keyDir));
-        glUniform3fv(p.U("uKeyColor"), 1, glm::value_ptr(keyColor));
-        glUniform3fv(p.U("uFillDirection"), 2, glm::value_ptr(fillDir[0]));
-        glUniform3fv(p.U("uFillColor"), 2, glm::value_ptr(fillColor[0]));
-        glUniform3fv(p.U("uAmbientSky"), 1,
-                     glm::value_ptr(Linear(settings.ambientSky) * settings.ambientIntensity));
-        glUniform3fv(p.U("uAmbientGround"), 1,
-                     glm::value_ptr(Linear(settings.ambientGround) * settings.ambientIntensity));
-        glUniform1i(p.U("uShadows"), s.shadowsOn ? 1 : 0);
-        glUniform1f(p.U("uShadowStrength"), key ? key->shadowStrength : 0.f);
-        float softness = key ? key->shadowSoftness : 1.f;
-        glUniform2f(p.U("uShadowTexel"), softness / float(s.options.shadowMapSize),
-                    softness / float(s.options.shadowMapSize));
-        glUniform1i(p.U("uFogMode"), fogMode);
-        glUniform4f(p.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
-        glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(fogColor));
-        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, s.shadowMap.depth);
-        glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-
-        auto bindTexture = [&](TextureId id) {
-            auto it = s.textures.find(id);
-            bool textured = it != s.textures.end();
-            if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
-            glUniform1i(p.U("uTextured"), textured ? 1 : 0);
-        };
-        size_t first = 0;
-        for (const auto& g : s.pass.opaque) {
-            bindTexture(g.texture);
-            glFrontFace(g.mirrored ? GL_CCW : GL_CW);
-            drawGroup(*g.mesh, first, g.items.size());
-            stats_.meshes += int(g.items.size());
-            if (g.items.size() > 1) stats_.instanced += int(g.items.size());
-            first += g.items.size();
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            mark("sky");
         }
         if (!s.pass.transparent.empty()) {
             SetBlend(BlendMode::Alpha);
             glDepthMask(GL_FALSE);
             for (const MeshItem* m : s.pass.transparent) {
-                bindTexture(m->texture);
+                useMesh(m->dissolve > 0, m->texture);
                 glFrontFace(m->mirrored ? GL_CCW : GL_CW);
                 drawGroup(*m->mesh, first++, 1);
                 ++stats_.meshes;
             }
+            mark("transparent");
         }
         glFrontFace(GL_CCW);
         glDisable(GL_CULL_FACE);
@@ -763,12 +939,6 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             }
         }
         if (!s.quads.empty()) {
-            glUseProgram(s.quad.id);
-            glUniformMatrix4fv(s.quad.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
-            glUniform3fv(s.quad.U("uCameraPosition"), 1, glm::value_ptr(camPos));
-            glUniform1i(s.quad.U("uFogMode"), fogMode);
-            glUniform4f(s.quad.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
-            glUniform3fv(s.quad.U("uFogColor"), 1, glm::value_ptr(fogColor));
             glBindVertexArray(s.quadVao);
             glBindBuffer(GL_ARRAY_BUFFER, s.quadVbo);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.quads.size() * sizeof(QuadVertex)), s.quads.data(),
@@ -779,10 +949,18 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 auto it = s.textures.find(run.texture);
                 bool textured = it != s.textures.end();
                 if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
-                glUniform1i(s.quad.U("uTextured"), textured ? 1 : 0);
+                Program& p = s.quad.Use(fogMode << kFogShift | (textured ? kTextured : 0));
+                if (p.stamp != passStamp) {
+                    p.stamp = passStamp;
+                    glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
+                    glUniform3fv(p.U("uCameraPosition"), 1, glm::value_ptr(camPos));
+                    glUniform4f(p.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
+                    glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(fogColor));
+                }
                 glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
                 ++stats_.drawCalls;
             }
+            mark("sprites");
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -820,6 +998,10 @@ void GlRenderer::Present(glm::ivec2 windowSize) {
     glBlitFramebuffer(0, 0, s.frame.size.x, s.frame.size.y, 0, 0, windowSize.x, windowSize.y,
                       GL_COLOR_BUFFER_BIT, s.frame.size == windowSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RendererSettings GlRenderer::Settings() const {
+    return {"OpenGL 3.3 core", s_->options.shadowMapSize, s_->options.antialias};
 }
 
 bool GlRenderer::ReadFrame(Picture& out) {

@@ -1,9 +1,10 @@
 #pragma once
 // The OpenGL 3.3 renderer. Needs a current context (the window's). Per frame: one shadow map for the
-// key light, then every camera into a colour-and-depth target (sky, instanced opaque meshes,
-// transparent meshes, sprites and billboards), smoothed by FXAA into the frame target before any
-// canvas is drawn on top, so that text stays sharp. The frame target is what Present shows and
-// ReadFrame returns.
+// key light, then every camera into a colour-and-depth target (instanced opaque meshes near to far,
+// the sky where nothing was drawn, transparent meshes, sprites and billboards), smoothed by FXAA into
+// the frame target before any canvas is drawn on top, so that text stays sharp. The frame target is
+// what Present shows and ReadFrame returns.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,9 +13,16 @@
 
 namespace eng {
 
+// The defaults keep a busy stage within a frame at 1280x720 on the software rasteriser: shading
+// pixels is what costs there, so the 3D picture is drawn at 0.8 of the frame's size in each direction
+// (the smoothing pass brings it up; canvases are drawn at full size) and the shadow map is 1536 texels.
 struct GlRendererOptions {
-    int shadowMapSize = 2048;
-    bool antialias = true;  // FXAA over the 3D picture
+    int shadowMapSize = 1536;
+    bool antialias = true;    // FXAA over the 3D picture
+    float sceneScale = 0.8f;  // the 3D picture's resolution as a fraction of the frame's, 0.25 to 1
+    // Profiling: when set, every pass is finished on the GPU and then named here, so that a caller
+    // with a clock can tell where a frame's time goes. Costs the overlap of CPU and GPU work.
+    std::function<void(const char* pass)> passDone;
 };
 
 class GlRenderer : public Renderer {
@@ -32,6 +40,7 @@ public:
     void Render(World& world, glm::ivec2 size) override;
     void Present(glm::ivec2 windowSize) override;
     bool ReadFrame(Picture& out) override;
+    RendererSettings Settings() const override;
 
 private:
     struct State;

@@ -1,5 +1,7 @@
 #pragma once
-// GLSL sources of the renderer's programs (OpenGL 3.3 core).
+// GLSL sources of the renderer's programs (OpenGL 3.3 core). The software rasteriser runs both sides
+// of every branch, so choices that hold for a whole draw (fog mode, texture, shadows, dissolving) are
+// made by defines, one program per combination in use, not by uniforms tested per pixel.
 
 namespace eng::glsl {
 
@@ -44,6 +46,25 @@ void main() {
 }
 )";
 
+// The shadow pass needs the position alone (and the local point, for dissolving): the fewer outputs
+// a vertex has, the less the software rasteriser sets up per triangle.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 13) in vec2 iExtra;
+uniform mat4 uViewProjection;
+out vec3 vLocal;
+flat out float vDissolve;
+void main() {
+    vLocal = aPosition;
+    vDissolve = iExtra.x;
+    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
 inline constexpr const char* kNoise = R"(
 float hash3(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
@@ -60,19 +81,24 @@ float valueNoise(vec3 x) {
 }
 )";
 
+// FOG_MODE: 0 none, 1 linear, 2 exponential, 3 exponential squared.
 inline constexpr const char* kFog = R"(
-uniform int uFogMode;   // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFog;      // density, start, end
 uniform vec3 uFogColor; // linear
 float fogVisibility(float d) {
-    if (uFogMode == 1) return clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
-    if (uFogMode == 2) return exp(-uFog.x * d);
-    if (uFogMode == 3) return exp(-(uFog.x * d) * (uFog.x * d));
+#if FOG_MODE == 1
+    return clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+    return exp(-uFog.x * d);
+#elif FOG_MODE == 3
+    return exp(-(uFog.x * d) * (uFog.x * d));
+#else
     return 1.0;
+#endif
 }
 )";
 
-inline constexpr const char* kMeshFragmentHead = R"(#version 330 core
+inline constexpr const char* kMeshFragmentHead = R"(
 in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vNormal;
@@ -88,11 +114,9 @@ uniform vec3 uFillColor[2];
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;    // filter step in shadow-map uv
 uniform sampler2D uTexture;
-uniform int uTextured;
 out vec4 fragColor;
 )";
 
@@ -109,22 +133,32 @@ float shadowFactor() {
 }
 vec3 toLinear(vec3 c) { return c * c; }
 void main() {
-    if (vExtra.x > 0.0 && valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vExtra.x) discard;
+#ifdef DISSOLVE
+    if (valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vExtra.x) discard;
+#endif
     vec4 base = vColor;
-    if (uTextured == 1) base *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 albedo = toLinear(base.rgb);
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPosition - vWorld);
+#ifdef SHADOWS
+    float lit = mix(1.0, shadowFactor(), uShadowStrength * vExtra.y);
+#else
     float lit = 1.0;
-    if (uShadows == 1 && vExtra.y > 0.5) lit = mix(1.0, shadowFactor(), uShadowStrength);
+#endif
     // Wrapped diffuse keeps the turned-away side from going flat; a soft highlight reads as paint.
     float key = clamp((dot(n, uKeyDirection) + 0.25) / 1.25, 0.0, 1.0);
     vec3 h = normalize(uKeyDirection + v);
-    float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.35 * lit;
+    // x^40 by squaring: the software rasteriser's pow is a log and an exp per pixel.
+    float x = max(dot(n, h), 0.0), x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
+    float spec = x16 * x16 * x8 * 0.35 * lit;
     vec3 light = uKeyColor * key * lit;
     for (int i = 0; i < 2; ++i) light += uFillColor[i] * max(dot(n, uFillDirection[i]), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
+    float r = 1.0 - max(dot(n, v), 0.0);
+    float rim = r * r * r * 0.25;
     vec3 color = albedo * (light + ambient) + uKeyColor * spec + ambient * rim * albedo;
     color = mix(uFogColor, color, fogVisibility(length(uCameraPosition - vWorld)));
     fragColor = vec4(sqrt(max(color, vec3(0.0))), base.a);
@@ -133,11 +167,11 @@ void main() {
 
 inline constexpr const char* kShadowFragment = R"(
 in vec3 vLocal;
-in vec2 vExtra;
-out vec4 fragColor;
+flat in float vDissolve;
 void main() {
-    if (vExtra.x > 0.0 && valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vExtra.x) discard;
-    fragColor = vec4(1.0);
+#ifdef DISSOLVE
+    if (valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vDissolve) discard;
+#endif
 }
 )";
 
@@ -163,12 +197,13 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 uniform sampler2D uTexture;
-uniform int uTextured;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uTextured == 1) c *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
     vec3 fogged = mix(sqrt(uFogColor), c.rgb, fogVisibility(length(uCameraPosition - vWorld)));
     fragColor = vec4(fogged, c.a);
 }
@@ -193,15 +228,16 @@ inline constexpr const char* kCanvasFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uTextured;
 uniform float uDissolve;
-uniform int uPremultiply;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uTextured == 1) c *= texture(uTexture, vUv);
-    if (uDissolve > 0.0 && valueNoise(vec3(vUv * 24.0, 0.5)) * 0.9 + 0.05 < uDissolve) discard;
-    if (uPremultiply == 1) c.rgb *= c.a;
+#ifdef TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
+#ifdef DISSOLVE
+    if (valueNoise(vec3(vUv * 24.0, 0.5)) * 0.9 + 0.05 < uDissolve) discard;
+#endif
     fragColor = c;
 }
 )";
@@ -216,46 +252,63 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+// The sky is drawn after the opaque meshes, on the far plane, so that only the pixels nothing covers
+// are shaded. The view ray through a pixel is affine in screen space: worked out per vertex, it
+// interpolates exactly and only needs normalising per pixel.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
+uniform int uOrthographic;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    if (uOrthographic == 1) {
+        vRay = vec3(0.0, p.y * 0.6, 0.0);
+    } else {
+        // Both ends at w = 1 in clip space, so that the difference is linear over the screen.
+        vec4 a = uInverseViewProjection * vec4(p, -1.0, 1.0);
+        vec4 b = uInverseViewProjection * vec4(p, 1.0, 1.0);
+        vRay = b.xyz / b.w - a.xyz / a.w;
+    }
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 vRay;
 uniform int uOrthographic;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-    float t;
-    if (uOrthographic == 1) {
-        t = vNdc.y * 0.6;
-    } else {
-        vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-        vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-        t = normalize(b.xyz / b.w - a.xyz / a.w).y;
-    }
+    float t = uOrthographic == 1 ? vRay.y : normalize(vRay).y;
     vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(min(t, 1.0), 0.6)) : mix(uHorizon, uBottom, pow(min(-t, 1.0), 0.5));
     fragColor = vec4(c, 1.0);
 }
 )";
 
+// FXAA over the 3D picture, one pixel for one texel. The five luma samples are whole texels, read
+// without filtering; the filtered samples along an edge are paid by every pixel, as the rasteriser
+// runs both sides of the branch.
 inline constexpr const char* kFxaaFragment = R"(#version 330 core
 in vec2 vNdc;
 uniform sampler2D uTexture;
-uniform vec2 uTexel;
+uniform sampler2D uNearest;  // the same picture without filtering
+uniform vec2 uTexel;     // one texel of the source in uv
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
-    vec3 nw = texture(uTexture, uv + vec2(-1.0, -1.0) * uTexel).rgb;
-    vec3 ne = texture(uTexture, uv + vec2(1.0, -1.0) * uTexel).rgb;
-    vec3 sw = texture(uTexture, uv + vec2(-1.0, 1.0) * uTexel).rgb;
-    vec3 se = texture(uTexture, uv + vec2(1.0, 1.0) * uTexel).rgb;
-    vec4 m = texture(uTexture, uv);
-    float lNw = luma(nw), lNe = luma(ne), lSw = luma(sw), lSe = luma(se), lM = luma(m.rgb);
+    vec3 nw = textureOffset(uNearest, uv, ivec2(-1, -1)).rgb;
+    vec3 ne = textureOffset(uNearest, uv, ivec2(1, -1)).rgb;
+    vec3 sw = textureOffset(uNearest, uv, ivec2(-1, 1)).rgb;
+    vec3 se = textureOffset(uNearest, uv, ivec2(1, 1)).rgb;
+    vec3 m = texture(uNearest, uv).rgb;
+    float lNw = luma(nw), lNe = luma(ne), lSw = luma(sw), lSe = luma(se), lM = luma(m);
     float lMin = min(lM, min(min(lNw, lNe), min(lSw, lSe)));
     float lMax = max(lM, max(max(lNw, lNe), max(lSw, lSe)));
     if (lMax - lMin < max(0.0312, lMax * 0.125)) {
-        fragColor = vec4(m.rgb, 1.0);
+        fragColor = vec4(m, 1.0);
         return;
     }
     vec2 dir = vec2(-((lNw + lNe) - (lSw + lSe)), (lNw + lSw) - (lNe + lSe));

@@ -60,8 +60,9 @@ void Arc(std::vector<ProfilePoint>& out, float cr, float cy, float radius, float
     }
 }
 
-int ArcSteps(float radians) {
-    return std::max(2, int(std::lround(radians / kHalfPi * 3)));
+// Steps of a rounded corner turning by `radians`: `perQuarter` for a right angle, at least `least`.
+int ArcSteps(float radians, int perQuarter = 3, int least = 2) {
+    return std::max(least, int(std::lround(radians / kHalfPi * float(perQuarter))));
 }
 
 // Turns every triangle whose face disagrees with its vertex normals, for generators whose winding
@@ -80,7 +81,8 @@ struct OutlinePoint {
 };
 
 // Rounded outline of a convex polygon given counter-clockwise in (z, y).
-std::vector<OutlinePoint> RoundedOutline(const std::vector<glm::vec2>& corners, float radius) {
+std::vector<OutlinePoint> RoundedOutline(const std::vector<glm::vec2>& corners, float radius, int perQuarter,
+                                         int least) {
     std::vector<OutlinePoint> out;
     const size_t n = corners.size();
     for (size_t i = 0; i < n; ++i) {
@@ -92,7 +94,7 @@ std::vector<OutlinePoint> RoundedOutline(const std::vector<glm::vec2>& corners, 
         glm::vec2 centre = cur - bisector * (radius / std::max(cosHalf, 1e-3f));
         float a0 = std::atan2(n0.y, n0.x), a1 = std::atan2(n1.y, n1.x);
         if (a1 < a0) a1 += 2 * kPi;
-        int steps = ArcSteps(a1 - a0);
+        int steps = ArcSteps(a1 - a0, perQuarter, least);
         for (int k = 0; k <= steps; ++k) {
             float a = a0 + (a1 - a0) * float(k) / float(steps);
             glm::vec2 dir{std::cos(a), std::sin(a)};
@@ -215,12 +217,13 @@ Mesh MeshFactory::RoundedBox(glm::vec3 size, float radius, glm::u8vec4 color, in
     return m;
 }
 
-Mesh MeshFactory::Cylinder(float radius, float height, float bevel, glm::u8vec4 color, int sides) {
+Mesh MeshFactory::Cylinder(float radius, float height, float bevel, glm::u8vec4 color, int sides,
+                           int bevelSegments) {
     float hh = height / 2;
     float b = std::clamp(bevel, 0.f, std::min(radius, hh));
     std::vector<ProfilePoint> p;
     p.push_back({0, hh, {0, 1}});
-    int steps = b < 0.05f ? 1 : 2;
+    int steps = b < 0.05f ? 1 : std::max(1, bevelSegments);
     Arc(p, radius - b, hh - b, b, 0, kHalfPi, steps);
     Arc(p, radius - b, -hh + b, b, kHalfPi, kPi, steps);
     p.push_back({0, -hh, {0, -1}});
@@ -233,15 +236,16 @@ Mesh MeshFactory::Sphere(float radius, glm::u8vec4 color, int sides, int rings) 
     return Lathe(p, sides, color);
 }
 
-Mesh MeshFactory::Capsule(float radius, float height, glm::u8vec4 color, int sides) {
+Mesh MeshFactory::Capsule(float radius, float height, glm::u8vec4 color, int sides, int capSteps) {
     float straight = std::max(0.f, height / 2 - radius);
     std::vector<ProfilePoint> p;
-    Arc(p, 0, straight, radius, 0, kHalfPi, 5);
-    Arc(p, 0, -straight, radius, kHalfPi, kPi, 5);
+    Arc(p, 0, straight, radius, 0, kHalfPi, std::max(1, capSteps));
+    Arc(p, 0, -straight, radius, kHalfPi, kPi, std::max(1, capSteps));
     return Lathe(p, sides, color);
 }
 
-Mesh MeshFactory::Cone(float radius, float height, float bevel, glm::u8vec4 color, int sides) {
+Mesh MeshFactory::Cone(float radius, float height, float bevel, glm::u8vec4 color, int sides,
+                       int bevelSteps) {
     float hh = height / 2;
     float slant = std::sqrt(radius * radius + height * height);
     float b = std::clamp(bevel, 0.f, 0.3f * std::min(radius, height));
@@ -251,8 +255,8 @@ Mesh MeshFactory::Cone(float radius, float height, float bevel, glm::u8vec4 colo
     float tipCentre = hh - b * slant / std::max(radius, 1e-4f);
     float rimCentre = ((height - b) * radius - b * slant) / std::max(height, 1e-4f);
     std::vector<ProfilePoint> p;
-    Arc(p, 0, tipCentre, b, 0, alpha, 3);
-    Arc(p, std::max(rimCentre, 0.f), -hh + b, b, alpha, kPi, 3);
+    Arc(p, 0, tipCentre, b, 0, alpha, std::max(1, bevelSteps));
+    Arc(p, std::max(rimCentre, 0.f), -hh + b, b, alpha, kPi, std::max(1, bevelSteps));
     p.push_back({0, -hh, {0, -1}});
     return Lathe(p, sides, color);
 }
@@ -271,32 +275,45 @@ Mesh MeshFactory::Torus(float radius, float tube, glm::u8vec4 color, int sides, 
 Mesh MeshFactory::Wedge(glm::vec3 size, float bevel, glm::u8vec4 color, int bevelSegments) {
     glm::vec3 h = glm::abs(size) * 0.5f;
     float b = std::clamp(bevel, 0.f, 0.3f * std::min({h.x * 2, h.y, h.z}));
-    auto outline = RoundedOutline({{-h.z, -h.y}, {h.z, -h.y}, {h.z, h.y}}, std::max(b, 1e-4f));
+    // Fewer bevel segments also round the outline's corners more coarsely.
+    int perQuarter = bevelSegments >= 2 ? 3 : 1, least = bevelSegments >= 2 ? 2 : 1;
+    auto outline =
+        RoundedOutline({{-h.z, -h.y}, {h.z, -h.y}, {h.z, h.y}}, std::max(b, 1e-4f), perQuarter, least);
     return Extrude(outline, h.x * 2, b, std::max(1, bevelSegments), color);
 }
 
 Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
+    // Cuts per detail: full, reduced, coarse. A coarse box or cylinder keeps no bevel at all: it is
+    // only drawn a few pixels across, or into the shadow map, where a rounded edge is not seen.
+    struct Cut {
+        int bevelSegments, sides, rings, roundSteps;
+        bool keepBevel;
+    };
+    constexpr Cut kCuts[kMeshDetails] = {{2, 20, 10, 5, true}, {1, 14, 7, 3, true}, {1, 10, 5, 2, false}};
+    const Cut& cut = kCuts[int(d.detail)];
+    float bevel = cut.keepBevel ? d.bevel : 0.f;
+    int sides = cut.sides, tubeSides = cut.rings;
     Mesh m;
     switch (d.shape) {
         case Shape::Box:
-            return RoundedBox(d.size, d.bevel, color);
+            return RoundedBox(d.size, bevel, color, cut.bevelSegments);
         case Shape::Cylinder:
-            m = Cylinder(d.size.x / 2, d.size.y, d.bevel, color);
+            m = Cylinder(d.size.x / 2, d.size.y, bevel, color, sides, cut.bevelSegments);
             break;
         case Shape::Sphere:
-            m = Sphere(d.size.x / 2, color);
+            m = Sphere(d.size.x / 2, color, sides - 2, cut.rings);
             break;
         case Shape::Capsule:
-            m = Capsule(d.size.x / 2, d.size.y, color);
+            m = Capsule(d.size.x / 2, d.size.y, color, sides, cut.roundSteps);
             break;
         case Shape::Cone:
-            m = Cone(d.size.x / 2, d.size.y, d.bevel, color);
+            m = Cone(d.size.x / 2, d.size.y, d.bevel, color, sides, cut.roundSteps - 2);
             break;
         case Shape::Torus:
-            m = Torus(d.size.x / 2 - d.size.y / 2, d.size.y / 2, color);
+            m = Torus(d.size.x / 2 - d.size.y / 2, d.size.y / 2, color, sides + sides * 2 / 5, tubeSides);
             break;
         case Shape::Wedge:
-            m = Wedge(d.size, d.bevel, color);
+            m = Wedge(d.size, bevel, color, cut.keepBevel ? cut.bevelSegments : 1);
             break;
     }
     // Facets and rounding leave round shapes a little short of their box: stretch them to fill it, so

@@ -11,14 +11,22 @@ namespace eng {
 
 enum class Shape : uint8_t { Box, Cylinder, Sphere, Capsule, Cone, Torus, Wedge };
 
+// How finely a shape is cut. The renderer picks one per camera from the shape's size on screen, and for
+// the shadow map from its size in shadow texels, so that small things cost few vertices. Every detail
+// of a shape fills the same box.
+enum class MeshDetail : uint8_t { Full, Reduced, Coarse };
+constexpr int kMeshDetails = 3;
+
 // What MeshRenderer's fields describe. For round shapes x is the diameter and y the height (for a torus
 // y is the tube's thickness); `bevel` is the rounding radius of edges in the shape's own units.
 struct ShapeDesc {
     Shape shape = Shape::Box;
     glm::vec3 size{1};
     float bevel = 0.08f;
+    MeshDetail detail = MeshDetail::Full;
     bool operator<(const ShapeDesc& o) const {
         if (shape != o.shape) return shape < o.shape;
+        if (detail != o.detail) return detail < o.detail;
         for (int i = 0; i < 3; ++i)
             if (size[i] != o.size[i]) return size[i] < o.size[i];
         return bevel < o.bevel;
@@ -31,12 +39,15 @@ public:
 
     static Mesh RoundedBox(glm::vec3 size, float radius, glm::u8vec4 color = kWhite, int bevelSegments = 2);
     // Axis along y; `bevel` rounds the rims of both caps.
-    static Mesh Cylinder(float radius, float height, float bevel, glm::u8vec4 color = kWhite, int sides = 20);
+    static Mesh Cylinder(float radius, float height, float bevel, glm::u8vec4 color = kWhite, int sides = 20,
+                         int bevelSegments = 2);
     static Mesh Sphere(float radius, glm::u8vec4 color = kWhite, int sides = 18, int rings = 10);
     // Total height `height` (at least 2 x radius), axis along y.
-    static Mesh Capsule(float radius, float height, glm::u8vec4 color = kWhite, int sides = 20);
+    static Mesh Capsule(float radius, float height, glm::u8vec4 color = kWhite, int sides = 20,
+                        int capSteps = 5);
     // Base of `radius` at -height/2, tip at +height/2; `bevel` rounds the tip and the base rim.
-    static Mesh Cone(float radius, float height, float bevel, glm::u8vec4 color = kWhite, int sides = 20);
+    static Mesh Cone(float radius, float height, float bevel, glm::u8vec4 color = kWhite, int sides = 20,
+                     int bevelSteps = 3);
     // Ring around y: `radius` from the centre to the tube's middle, `tube` the tube's radius.
     static Mesh Torus(float radius, float tube, glm::u8vec4 color = kWhite, int sides = 28,
                       int tubeSides = 10);

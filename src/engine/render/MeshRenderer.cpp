@@ -28,15 +28,19 @@ void MeshRenderer::Fields(FieldList<MeshRenderer>& f) {
             {"shadowsOnly", ShadowCasting::ShadowsOnly}});
 }
 
-const std::shared_ptr<const Mesh>& MeshRenderer::GetMesh() const {
+const std::shared_ptr<const Mesh>& MeshRenderer::GetMesh(MeshDetail detail) const {
     if (custom_) return custom_;
     ShapeDesc desc{shape, size, bevel};
-    if (!shaped_ || shapedDesc_.shape != desc.shape || shapedDesc_.size != desc.size ||
-        shapedDesc_.bevel != desc.bevel) {
-        shaped_ = MeshFactory::Shared(desc);
+    if (shapedDesc_.shape != desc.shape || shapedDesc_.size != desc.size || shapedDesc_.bevel != desc.bevel) {
+        for (auto& m : shaped_) m.reset();
         shapedDesc_ = desc;
     }
-    return shaped_;
+    auto& slot = shaped_[int(detail)];
+    if (!slot) {
+        desc.detail = detail;
+        slot = MeshFactory::Shared(desc);
+    }
+    return slot;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

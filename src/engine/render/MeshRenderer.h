@@ -36,13 +36,16 @@ public:
     static void Fields(FieldList<MeshRenderer>& f);
 
     void SetMesh(std::shared_ptr<const Mesh> mesh) { custom_ = std::move(mesh); }
-    // The mesh drawn: the code's, else the shared mesh of the shape fields.
-    const std::shared_ptr<const Mesh>& GetMesh() const;
+    // True while the mesh comes from the shape fields: closed, and cut at every detail.
+    bool UsesShape() const { return !custom_; }
+    // The mesh drawn: the code's, else the shared mesh of the shape fields (cut at `detail`; a mesh
+    // from code has one detail only).
+    const std::shared_ptr<const Mesh>& GetMesh(MeshDetail detail = MeshDetail::Full) const;
     Bounds WorldBounds() const;
 
 private:
     std::shared_ptr<const Mesh> custom_;
-    mutable std::shared_ptr<const Mesh> shaped_;
+    mutable std::shared_ptr<const Mesh> shaped_[kMeshDetails];
     mutable ShapeDesc shapedDesc_;
 };
 

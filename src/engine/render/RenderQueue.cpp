@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -16,6 +17,12 @@ namespace eng {
 namespace {
 
 constexpr size_t kMaxFillLights = 2;
+// Radii in pixels from which a shape is cut at full and reduced detail. Below the second a bevel
+// spans a pixel or two and a coarse cut looks the same.
+constexpr float kFullDetailPixels = 60;
+constexpr float kReducedDetailPixels = 14;
+// The shadow map blurs its edges over a few texels: silhouettes there can be coarser still.
+constexpr float kShadowDetailFactor = 0.25f;
 
 // Walks the active tree once, handing each enabled component to `visit`.
 template <typename F>
@@ -43,6 +50,12 @@ bool BoxInFrustum(const glm::mat4& m, const Bounds& b) {
     return true;
 }
 
+MeshDetail DetailForRadius(float pixels) {
+    if (pixels >= kFullDetailPixels) return MeshDetail::Full;
+    if (pixels >= kReducedDetailPixels) return MeshDetail::Reduced;
+    return MeshDetail::Coarse;
+}
+
 void RenderQueue::Gather(World& world, Renderer& textures) {
     cameras_.clear();
     fills_.clear();
@@ -61,8 +74,10 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
             if (!mesh || mesh->indices.empty()) return;
             MeshItem item;
             item.mesh = mesh.get();
+            for (int d = 0; d < kMeshDetails; ++d) item.details[d] = mr->GetMesh(MeshDetail(d)).get();
             item.model = mr->GetTransform().LocalToWorld();
             item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+            item.closed = mr->UsesShape();
             item.tint = mr->tint;
             glm::vec2 offset = mr->textureOffset + mr->scrollSpeed * float(time_);
             item.uv = {mr->textureScale, glm::fract(offset)};
@@ -76,6 +91,7 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
             auto [it, fresh] = localBounds.try_emplace(item.mesh);
             if (fresh) it->second = item.mesh->ComputeBounds();
             item.bounds = it->second.Transformed(item.model);
+            item.radius = glm::length(item.bounds.Extents());
             meshes_.push_back(item);
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(&c)) {
             SpriteItem item;
@@ -106,18 +122,30 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
     out.opaque.clear();
     out.transparent.clear();
     glm::mat4 vp = camera.ViewProjection();
-    std::map<std::tuple<const Mesh*, TextureId, bool>, size_t> groupOf;
+    glm::mat4 view = camera.ViewMatrix();
+    // Pixels per world unit at view distance 1 (perspective) or anywhere (orthographic).
+    float halfHeight = float(camera.PixelRect().w) * 0.5f;
+    bool perspective = camera.projection == Projection::Perspective;
+    float pixelsPerUnit =
+        perspective ? halfHeight / std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f)
+                    : halfHeight / std::max(camera.orthographicSize, 1e-4f);
+    std::map<std::tuple<const Mesh*, TextureId, bool, bool>, size_t> groupOf;
     for (const auto& m : meshes_) {
         if (!m.visible || !camera.ShowsLayer(m.layer) || !BoxInFrustum(vp, m.bounds)) continue;
         if (m.tint.a < 1) {
             out.transparent.push_back(&m);
             continue;
         }
-        auto [it, fresh] = groupOf.try_emplace({m.mesh, m.texture, m.mirrored}, out.opaque.size());
-        if (fresh) out.opaque.push_back({m.mesh, m.texture, m.mirrored, {}});
+        // Distance along the view rather than to the eye, so that a row of equal blocks facing the
+        // camera is cut alike and stays one instanced call.
+        float pixels = m.radius * pixelsPerUnit;
+        if (perspective) pixels /= std::max((view * glm::vec4(m.bounds.Center(), 1)).z, camera.nearClip);
+        const Mesh* mesh = m.details[int(DetailForRadius(pixels))];
+        bool dissolving = m.dissolve > 0;
+        auto [it, fresh] = groupOf.try_emplace({mesh, m.texture, m.mirrored, dissolving}, out.opaque.size());
+        if (fresh) out.opaque.push_back({mesh, m.texture, m.mirrored, m.closed, dissolving, {}});
         out.opaque[it->second].items.push_back(&m);
     }
-    glm::mat4 view = camera.ViewMatrix();
     auto depth = [&](const MeshItem* m) { return (view * glm::vec4(m->bounds.Center(), 1)).z; };
     // Opaque things near to far, so that the depth test spares the shading of what is hidden.
     for (auto& g : out.opaque) {
@@ -131,13 +159,19 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
                      [&](const MeshItem* a, const MeshItem* b) { return depth(a) > depth(b); });
 }
 
-void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out) const {
+void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out, float texel) const {
     out.clear();
-    std::map<const Mesh*, size_t> groupOf;
+    std::map<std::tuple<const Mesh*, bool, bool>, size_t> groupOf;
     for (const auto& m : meshes_) {
         if (m.cast == ShadowCasting::Off || m.tint.a <= 0 || m.dissolve >= 1) continue;
-        auto [it, fresh] = groupOf.try_emplace(m.mesh, out.size());
-        if (fresh) out.push_back({m.mesh, kNoTexture, false, {}});
+        // Only closed shapes are cut coarser: the map holds their far side, which a coarser cut cannot
+        // push in front of the lit surface.
+        MeshDetail detail = texel > 0 && m.closed ? DetailForRadius(m.radius / texel * kShadowDetailFactor)
+                                                  : MeshDetail::Full;
+        const Mesh* mesh = m.details[int(detail)];
+        bool dissolving = m.dissolve > 0;
+        auto [it, fresh] = groupOf.try_emplace({mesh, m.mirrored, dissolving}, out.size());
+        if (fresh) out.push_back({mesh, kNoTexture, m.mirrored, m.closed, dissolving, {}});
         out[it->second].items.push_back(&m);
     }
 }

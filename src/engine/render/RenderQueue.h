@@ -1,7 +1,9 @@
 #pragma once
 // What one frame draws, gathered from the world without touching the GPU: cameras in depth order,
 // the key and fill lights, the settings, and per camera the visible meshes grouped into instanced
-// calls (one per mesh and texture) and the transparent things sorted back to front.
+// calls (one per mesh and texture) and the transparent things sorted back to front. Shapes are cut
+// finer or coarser by their size in pixels, since on the software rasteriser vertices cost as much as
+// the pixels they cover.
 #include <glm/glm.hpp>
 
 #include <vector>
@@ -20,7 +22,8 @@ class World;
 class Renderer;
 
 struct MeshItem {
-    const Mesh* mesh = nullptr;
+    const Mesh* mesh = nullptr;              // at full detail
+    const Mesh* details[kMeshDetails] = {};  // by MeshDetail; all the same for a mesh made by code
     glm::mat4 model{1};
     glm::vec4 tint{1};
     glm::vec4 uv{1, 1, 0, 0};  // scale, offset
@@ -28,10 +31,12 @@ struct MeshItem {
     bool receiveShadows = true;
     bool visible = true;    // false: casts its shadow only
     bool mirrored = false;  // negative scale turns the winding inside out
+    bool closed = false;    // a shape: it has an inside, so the shadow map can hold its far side
     ShadowCasting cast = ShadowCasting::On;
     TextureId texture = kNoTexture;
     int layer = 0;
     Bounds bounds;
+    float radius = 0;  // of the sphere around the bounds
 };
 
 // Consecutive items of one mesh and texture, drawn as one instanced call.
@@ -39,6 +44,8 @@ struct MeshGroup {
     const Mesh* mesh = nullptr;
     TextureId texture = kNoTexture;
     bool mirrored = false;
+    bool closed = false;
+    bool dissolving = false;  // drawn by the program that can eat the surface away
     std::vector<const MeshItem*> items;
 };
 
@@ -61,8 +68,9 @@ public:
     void Gather(World& world, Renderer& textures);
     // The visible part of the frame for one camera.
     void BuildPass(Camera& camera, CameraPass& out) const;
-    // Mesh casters grouped for the shadow pass (layers are not culled: what is hidden still shades).
-    void ShadowGroups(std::vector<MeshGroup>& out) const;
+    // Mesh casters grouped for the shadow pass (layers are not culled: what is hidden still shades),
+    // cut by their size in shadow texels of `texel` world units (0: full detail).
+    void ShadowGroups(std::vector<MeshGroup>& out, float texel = 0) const;
     // Sprites the camera sees, far to near.
     void VisibleSprites(const Camera& camera, std::vector<const SpriteItem*>& out);
     // World bounds of everything that casts a shadow; false when nothing does.
@@ -87,5 +95,8 @@ private:
 
 // Frustum test of a world box against a view-projection matrix.
 bool BoxInFrustum(const glm::mat4& viewProjection, const Bounds& box);
+
+// The detail for a shape whose bounding sphere is `pixels` in radius where it is drawn.
+MeshDetail DetailForRadius(float pixels);
 
 }  // namespace eng

@@ -23,6 +23,13 @@ struct FrameStats {
     float shadowTexel = 0;  // world size of one shadow-map texel, 0 without shadows
 };
 
+// How a renderer is set up, as the diagnostic tools show it.
+struct RendererSettings {
+    std::string name = "none";
+    int shadowMapSize = 0;  // texels along a side of the key light's shadow map; 0 without shadows
+    bool antialias = false;
+};
+
 class Renderer : public TextureStore {
 public:
     // Reads the picture for a texture key; false (with a message) when there is none.
@@ -47,6 +54,8 @@ public:
     // The last frame, rows from the top; false when nothing was drawn.
     virtual bool ReadFrame(Picture& out) = 0;
     const FrameStats& Stats() const { return stats_; }
+    // The null renderer draws nothing and keeps the defaults.
+    virtual RendererSettings Settings() const { return {}; }
 
 protected:
     // Calls every source; screen canvases sorted by key, the order of adding kept between equals.

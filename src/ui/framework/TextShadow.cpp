@@ -6,6 +6,10 @@
 
 namespace jiffy {
 
+void TextShadow::Start() {
+    if (eng::Text* to = Object().GetComponent<eng::Text>()) alpha_ = to->color.a;
+}
+
 void TextShadow::LateUpdate() {
     eng::Text* from = source.Get();
     eng::Text* to = Object().GetComponent<eng::Text>();
@@ -19,7 +23,8 @@ void TextShadow::LateUpdate() {
     to->alignX = from->alignX;
     to->alignY = from->alignY;
     to->wrap = from->wrap;
-    to->color.a = from->color.a > 0 ? to->color.a : 0;
+    if (alpha_ < 0) alpha_ = to->color.a;
+    to->color.a = alpha_ * from->color.a;  // a label that fades takes its shadow with it
 }
 
 JIFFY_COMPONENT(TextShadow)

@@ -14,7 +14,11 @@ class TextShadow : public eng::Component {
 public:
     eng::Handle<eng::Text> source;
     static void Fields(eng::FieldList<TextShadow>& f) { f("source", &TextShadow::source); }
+    void Start() override;
     void LateUpdate() override;
+
+private:
+    float alpha_ = -1;  // the shadow's own alpha, scaled by the source's
 };
 
 }  // namespace jiffy

@@ -22,7 +22,8 @@ void WidgetLook::Fields(eng::FieldList<WidgetLook>& f) {
         "normalSprite", &WidgetLook::normalSprite)("focusedSprite", &WidgetLook::focusedSprite)(
         "pressedSprite", &WidgetLook::pressedSprite)("disabledSprite", &WidgetLook::disabledSprite)(
         "labelColour", &WidgetLook::labelColour)("labelFocusedColour", &WidgetLook::labelFocusedColour)(
-        "labelDisabledColour", &WidgetLook::labelDisabledColour)("focusScale", &WidgetLook::focusScale);
+        "labelDisabledColour", &WidgetLook::labelDisabledColour)(
+        "labelDecidedColour", &WidgetLook::labelDecidedColour)("focusScale", &WidgetLook::focusScale);
 }
 
 bool WidgetLook::StateOf(const std::string& name, State& out) {
@@ -56,10 +57,14 @@ void WidgetLook::Apply(bool snap) {
         if (!sprite->empty()) img->sprite = *sprite;
     }
     if (eng::GameObject* f = focus.Get()) f->SetActive(focused);
-    if (eng::Text* t = label.Get())
-        t->color = state_ == State::Disabled ? labelDisabledColour
-                   : focused                 ? labelFocusedColour
-                                             : labelColour;
+    if (eng::Text* t = label.Get()) {
+        if (state_ == State::Disabled)
+            t->color = labelDisabledColour;
+        else if (state_ == State::Decided && labelDecidedColour.r >= 0)
+            t->color = labelDecidedColour;
+        else
+            t->color = focused ? labelFocusedColour : labelColour;
+    }
     if (snap) {
         scale_ = 1;
         GetTransform().SetLocalScale({1, 1, 1});

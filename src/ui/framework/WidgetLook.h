@@ -25,6 +25,9 @@ public:
     eng::Handle<eng::Text> label;
     std::string normalSprite, focusedSprite, pressedSprite, disabledSprite;
     glm::vec4 labelColour{1}, labelFocusedColour{1}, labelDisabledColour{1};
+    // The chosen state's label, for faces that turn light when chosen (a selected tab); a negative red
+    // means the focused colour.
+    glm::vec4 labelDecidedColour{-1, 0, 0, 0};
     float focusScale = 1.06f;
 
     static void Fields(eng::FieldList<WidgetLook>& f);

@@ -40,6 +40,8 @@ MenuListView::MenuListView(const SceneContentLoader& content, const std::string&
         }
         menu_.AddButton(&element);
     }
+    for (const char* part : kBackParts)
+        if (MenuButtonTarget* t = TargetOn(content.FindByPath(rootPath + part), 0)) back_.Add(t);
 }
 
 bool MenuListView::RunMode() {

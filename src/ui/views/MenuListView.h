@@ -23,6 +23,7 @@ public:
     static constexpr const char* kReplayKey = "stage_menu.replay";
     static constexpr const char* kLeaveKey = "stage_menu.leave";
     static constexpr const char* kLeaveRunKey = "stage_menu.leave_run";
+    static constexpr const char* kBackParts[2] = {"/Panel/Hints/Resume/Glyph", "/Panel/Hints/Resume/Label"};
 
     MenuListView(const SceneContentLoader& content, const std::string& rootPath,
                  const std::string& buttonPath, const char* view);
@@ -43,6 +44,8 @@ public:
     void RequestShow() { root_.RequestShow(); }
     bool ApplyVisibility() { return root_.Apply(); }
 
+    // The panel's resume hint, where it has one: a click on it backs out as the cancel button does.
+    AnimatedButtonGroup& BackGroup() { return back_; }
     int Cursor() const { return menu_.cursor; }
     CursorMenu& Menu() { return menu_; }
     AnimatedButtonGroup& Group() { return menu_.Group(); }
@@ -52,6 +55,7 @@ public:
 protected:
     VisibilityHandle root_;
     CursorMenu menu_;
+    AnimatedButtonGroup back_;
 };
 
 }  // namespace jiffy

@@ -75,6 +75,8 @@ PauseMenuController::Action PauseMenuController::Step(PauseController& pause, Me
         list.HighlightAll(0);
         list.Group().SetShownAll(true);
         list.Group().SetEnabledAll(true);
+        list.BackGroup().ResetAll();
+        list.BackGroup().SetEnabledAll(true);
         list.RequestShow();
         phase_ = Phase::Open;
         return Action::None;
@@ -85,6 +87,7 @@ PauseMenuController::Action PauseMenuController::Step(PauseController& pause, Me
         if (clicked >= 0) cursor = clicked;
         list.Group().SetEnabledAll(false);
         list.Group().ClearClicked();
+        list.BackGroup().SetEnabledAll(false);
         list.HighlightAll(cursor);
         list.PlayDecided(cursor);
         CursorMenu::Play(UiSound::Confirm);
@@ -92,7 +95,12 @@ PauseMenuController::Action PauseMenuController::Step(PauseController& pause, Me
         phase_ = Phase::Leaving;
         return Action::StartLeaving;
     }
-    if (in.IsPressed(GameManager::GetCancelButton())) {
+    // Cancel as the cursor menus take it: the cancel button, the right mouse button, or a click on
+    // the resume hint, so that the menu can be left by mouse alone.
+    if (in.IsPressed(GameManager::GetCancelButton()) || in.IsPressed(CursorMenu::kRightMouseBit) ||
+        list.BackGroup().AnyClicked()) {
+        list.BackGroup().SetEnabledAll(false);
+        list.BackGroup().ClearClicked();
         CursorMenu::Play(UiSound::Cancel);
         pause.RequestPause(false);
         phase_ = Phase::Idle;

@@ -35,7 +35,12 @@ void PromptPanelView::PlayState(int index) {
 }
 
 void PromptPanelView::SetValue(int n) {
-    if (KeyedSpriteSwitcher* e = emblem_.Get()) e->currentKey = std::to_string(n);
+    KeyedSpriteSwitcher* e = emblem_.Get();
+    if (!e) return;
+    e->currentKey = std::to_string(n);
+    // An emblem without a picture of its own shows the number.
+    if (eng::GameObject* number = e->Object().FindChild("Number"))
+        if (auto* t = number->GetComponent<eng::Text>()) t->SetText(std::to_string(n));
 }
 
 bool PromptPanelView::IsConfirmed() {

@@ -35,6 +35,20 @@ protected:
         return std::string(JIFFY_TEST_OUTPUT) + "/" + name;
     }
     static int Brightness(glm::u8vec4 c) { return c.r + c.g + c.b; }
+    // A renderer that draws the 3D picture at half the frame's size. Kept for the whole program like
+    // the shared one: the driver does not give back all it holds for a program that has drawn when the
+    // program is deleted before the context is.
+    static eng::GlRenderer* HalfScale() {
+        static eng::GlRenderer* half = nullptr;
+        if (!half) {
+            std::string error;
+            eng::GlRendererOptions options;
+            options.sceneScale = 0.5f;
+            half = eng::GlRenderer::Create(error, options).release();
+            EXPECT_TRUE(half) << error;
+        }
+        return half;
+    }
 
     static inline eng::Window* window = nullptr;
     static inline eng::GlRenderer* renderer = nullptr;
@@ -158,6 +172,82 @@ TEST_F(GlRendererTest, ManyIdenticalBlocksDrawInOneCall) {
     EXPECT_EQ(renderer->Stats().meshes, 300);
     EXPECT_EQ(renderer->Stats().instanced, 300);
     EXPECT_LE(renderer->Stats().drawCalls, 3);  // the blocks, the smoothing pass
+}
+
+TEST_F(GlRendererTest, SmallerScenePictureUnderSharpCanvasWithSkyBehindAndDissolvingMeshes) {
+    eng::GlRenderer* half = HalfScale();
+    ASSERT_TRUE(half);
+    eng::World world;
+    auto& camObject = world.CreateObject("cam");
+    camObject.GetTransform().SetLocalPosition({0, 0, -5});
+    camObject.AddComponent<eng::Camera>();  // clears to the sky
+    auto& block = world.CreateObject("block").AddComponent<eng::MeshRenderer>();
+    block.tint = {1, 1, 0, 1};
+    auto& eaten = world.CreateObject("eaten block").AddComponent<eng::MeshRenderer>();
+    eaten.GetTransform().SetLocalPosition({-1.5f, 0, 0});
+    eaten.size = {0.8f, 0.8f, 0.8f};
+    eaten.tint = {0, 0, 1, 1};
+    eaten.dissolve = 0.5f;
+    QuadCanvas canvas;
+    canvas.rect = {11, 7, 13, 9};  // odd pixels, which a picture drawn at half size could not hit
+    canvas.color = {255, 0, 0, 255};
+    half->AddCanvasSource(&canvas);
+    const glm::ivec2 size{160, 90};
+    half->Render(world, size);
+    eng::Picture frame;
+    ASSERT_TRUE(half->ReadFrame(frame));
+    half->RemoveCanvasSource(&canvas);
+    ASSERT_EQ(glm::ivec2(frame.width, frame.height), size);
+    auto at = [&](int x, int yUp) { return frame.At(x, size.y - 1 - yUp); };
+    EXPECT_EQ(at(11, 7), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(at(23, 15), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_NE(at(24, 15), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_NE(at(10, 7), glm::u8vec4(255, 0, 0, 255));
+    glm::u8vec4 middle = at(80, 45), sky = at(150, 85);
+    EXPECT_GT(middle.r, 100);
+    EXPECT_LT(middle.b, middle.r / 2);
+    EXPECT_GT(Brightness(sky), 400);  // the light sky, not the black of a cleared target
+    // Half of the dissolving block is eaten away: some of its pixels show it, some the sky.
+    int blue = 0, through = 0;
+    for (int y = 35; y < 55; ++y) {
+        for (int x = 40; x < 60; ++x) {
+            glm::u8vec4 c = at(x, y);
+            if (c.b > c.r + 40)
+                ++blue;
+            else if (Brightness(c) > 400)
+                ++through;
+        }
+    }
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(through, 20);
+}
+
+TEST_F(GlRendererTest, CanvasOfAnEarlierCameraStaysSharpUnderALaterOne) {
+    eng::GlRenderer* half = HalfScale();
+    ASSERT_TRUE(half);
+    eng::World world;
+    auto& first = world.CreateObject("first").AddComponent<eng::Camera>();
+    first.clear = eng::ClearMode::Color;
+    first.background = {0, 0, 0.5f, 1};
+    auto& second = world.CreateObject("second").AddComponent<eng::Camera>();
+    second.depth = 1;
+    second.clear = eng::ClearMode::DepthOnly;
+    QuadCanvas canvas;
+    canvas.camera = &first;
+    canvas.rect = {11, 7, 13, 9};
+    canvas.color = {255, 0, 0, 255};
+    // The frame goes back into the 3D target for the second camera: drawn at full size then, so a
+    // renderer that would draw its 3D picture at half size gives the same frame as one at full size.
+    eng::Picture frames[2];
+    eng::GlRenderer* renderers[2] = {half, renderer};
+    for (int i = 0; i < 2; ++i) {
+        renderers[i]->AddCanvasSource(&canvas);
+        renderers[i]->Render(world, {64, 48});
+        renderers[i]->RemoveCanvasSource(&canvas);
+        ASSERT_TRUE(renderers[i]->ReadFrame(frames[i]));
+    }
+    EXPECT_EQ(frames[0].At(17, 47 - 11), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
 }
 
 TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {

@@ -28,7 +28,7 @@ void ExpectWellFormed(const Mesh& m, const std::string& what) {
     for (const auto& v : m.vertices) {
         ASSERT_NEAR(glm::length(v.normal), 1.f, 1e-3f) << what;
         // Smooth normals of a convex shape point away from its middle.
-        if (what != "torus") {
+        if (what.rfind("torus", 0) != 0) {
             EXPECT_GT(glm::dot(v.normal, v.position), -1e-4f) << what;
         }
     }
@@ -53,13 +53,28 @@ TEST(MeshFactory, EveryShapeFacesOutwardAndFillsItsSize) {
         {"torus", {Shape::Torus, {2, 0.5f, 2}, 0}, {2, 0.5f, 2}},
         {"wedge", {Shape::Wedge, {1, 0.5f, 1}, 0.05f}, {1, 0.5f, 1}},
     };
+    // Every cut of a shape fills the same box, so that switching cuts by distance does not move
+    // anything; a coarser cut has fewer vertices.
     for (const auto& c : cases) {
-        Mesh m = MeshFactory::Build(c.desc);
-        ExpectWellFormed(m, c.name);
-        eng::Bounds b = m.ComputeBounds();
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(b.max[i] - b.min[i], c.expected[i], 1e-4f) << c.name << " axis " << i;
-            EXPECT_NEAR(b.Center()[i], 0, 1e-4f) << c.name << " axis " << i;
+        size_t finer = 0;
+        for (int detail = 0; detail < eng::kMeshDetails; ++detail) {
+            ShapeDesc desc = c.desc;
+            desc.detail = eng::MeshDetail(detail);
+            std::string what = std::string(c.name) + " at detail " + std::to_string(detail);
+            Mesh m = MeshFactory::Build(desc);
+            ExpectWellFormed(m, what);
+            eng::Bounds b = m.ComputeBounds();
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(b.max[i] - b.min[i], c.expected[i], 1e-4f) << what << " axis " << i;
+                EXPECT_NEAR(b.Center()[i], 0, 1e-4f) << what << " axis " << i;
+            }
+            if (detail > 0) {
+                EXPECT_LE(m.vertices.size(), finer) << what;
+            }
+            if (detail == eng::kMeshDetails - 1 && std::string(c.name) != "sharp box") {
+                EXPECT_LT(m.vertices.size(), MeshFactory::Build(c.desc).vertices.size()) << what;
+            }
+            finer = m.vertices.size();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderQueue.h"
@@ -59,6 +60,55 @@ TEST_F(RenderQueueTest, IdenticalMeshesShareOneGroupAndCulledOnesAreLeftOut) {
     size_t casters = 0;
     for (auto& g : shadows) casters += g.items.size();
     EXPECT_EQ(casters, 50u + 1 + 1 + 1 + 2 + 1);
+}
+
+TEST_F(RenderQueueTest, ShapesAreCutBySizeOnScreenAndShadowTexels) {
+    eng::Camera& cam = Cam(0);
+    // A row of equal blocks across the view at one depth stays one group at one cut, even where
+    // the row reaches the edges; far and tiny blocks take coarser cuts.
+    for (int i = 0; i < 9; ++i) Block({float(i) - 4, 0, -2});
+    Block({0, 0, 10});
+    Block({0, 2, 0}).size = {0.05f, 0.05f, 0.05f};
+    auto& dissolving = Block({2, 2, 0});
+    dissolving.dissolve = 0.5f;
+    auto custom = std::make_shared<eng::Mesh>(eng::MeshFactory::Build({}));
+    auto& fromCode = Block({1, 0, 10});
+    fromCode.SetMesh(custom);
+
+    queue.Gather(world, textures);
+    queue.BuildPass(cam, pass);
+    auto groupOf = [&](glm::vec3 at) -> const eng::MeshGroup* {
+        for (const auto& g : pass.opaque)
+            for (const auto* m : g.items)
+                if (glm::vec3(m->model[3]) == at) return &g;
+        return nullptr;
+    };
+    const eng::MeshRenderer& near = *world.FindFirst<eng::MeshRenderer>();
+    const eng::MeshGroup* row = groupOf({-4, 0, -2});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->items.size(), 9u);
+    EXPECT_EQ(row->mesh, near.GetMesh(eng::MeshDetail::Full).get());
+    EXPECT_EQ(groupOf({0, 0, 10})->mesh, near.GetMesh(eng::MeshDetail::Reduced).get());
+    EXPECT_EQ(groupOf({0, 2, 0})->mesh->vertices.size(), 24u);  // coarse: a plain box
+    // Dissolving draws apart (its program discards pixels); a mesh from code has one cut.
+    EXPECT_TRUE(groupOf({2, 2, 0})->dissolving);
+    EXPECT_FALSE(row->dissolving);
+    bool customDrawn = false;
+    for (const auto& g : pass.opaque) customDrawn |= g.mesh == custom.get() && !g.closed;
+    EXPECT_TRUE(customDrawn);
+
+    // In a shadow map of coarse texels every shape is cut coarse, but the mesh from code is not.
+    std::vector<eng::MeshGroup> shadows;
+    queue.ShadowGroups(shadows, 0.5f);
+    for (const auto& g : shadows) {
+        if (g.closed) {
+            EXPECT_LE(g.mesh->vertices.size(), 24u);
+        } else {
+            EXPECT_EQ(g.mesh, custom.get());
+        }
+    }
+    queue.ShadowGroups(shadows);
+    for (const auto& g : shadows) EXPECT_GT(g.mesh->vertices.size(), 24u);
 }
 
 TEST_F(RenderQueueTest, CamerasInDepthOrderInactiveLeftOut) {

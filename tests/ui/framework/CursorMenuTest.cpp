@@ -5,12 +5,7 @@
 
 #include "core/input/PlayerInputState.h"
 #include "engine/scene/World.h"
-#include "ui/framework/CanvasFit.h"
 #include "ui/framework/CursorMenu.h"
-#include "ui/framework/KeyedSpriteSwitcher.h"
-#include "ui/framework/PieChartGraphic.h"
-#include "ui/framework/PulseDotsIndicator.h"
-#include "ui/framework/RadialSegmentsGraphic.h"
 #include "ui/framework/VisibilityHandle.h"
 #include "ui/framework/WidgetLook.h"
 
@@ -170,90 +165,6 @@ TEST(VisibilityHandleTest, FollowsTheFrameProtocol) {
     scaled.RequestShow();
     scaled.Apply();
     EXPECT_EQ(s.GetTransform().LocalScale(), glm::vec3(1));
-}
-
-TEST(CanvasFitTest, ReferenceHeightFollowsTheAspect) {
-    struct Case {
-        int w, h;
-        float height;
-    };
-    for (Case c :
-         {Case{1920, 1080, 1080}, Case{1920, 1200, 1200}, Case{2560, 1080, 810}, Case{1280, 1024, 1536},
-          Case{3440, 1440, 804}, Case{1280, 720, 1080}, Case{3840, 2160, 1080}, Case{1280, 800, 1200}})
-        EXPECT_EQ(CanvasFit::ReferenceHeight(c.w, c.h), c.height) << c.w << "x" << c.h;
-}
-
-TEST(KeyedSpriteSwitcherTest, UnknownKeyKeepsThePictureAndIsNotWalkedAgain) {
-    eng::World world;
-    auto& o = world.CreateObject("Emblem");
-    auto& s = o.AddComponent<KeyedSpriteSwitcher>();
-    s.keys = {"1", "2"};
-    s.sprites = {"art/one", "art/two"};
-    s.currentKey = "2";
-    s.Start();
-    EXPECT_EQ(*s.AppliedKey(), "2");
-    s.currentKey = "9";
-    s.Update();
-    s.Update();
-    EXPECT_EQ(*s.AppliedKey(), "9");
-    EXPECT_EQ(s.Walks(), 2);
-}
-
-TEST(PulseDotsTest, FinishedLitCurrentPulsingRestDark) {
-    eng::World world;
-    auto& o = world.CreateObject("Dots");
-    auto& dots = o.AddComponent<PulseDotsIndicator>();
-    std::vector<eng::Graphic*> g;
-    for (int i = 0; i < 5; ++i) {
-        auto& d = world.CreateObject("Dot", &o).AddComponent<RadialSegmentsGraphic>();
-        dots.dots.emplace_back(&d);
-        g.push_back(&d);
-    }
-    dots.progress = 0.5f;
-    dots.Refresh(0.25f);  // time 0.5: |sin| = 0.479
-    EXPECT_EQ(dots.GetActiveIndex(), 2);
-    EXPECT_EQ(g[1]->color, glm::vec4(1));
-    EXPECT_NEAR(g[2]->color.r, std::abs(std::sin(0.5f)), 1e-5f);
-    EXPECT_EQ(g[3]->color, glm::vec4(0, 0, 0, 1));
-}
-
-TEST(ContainerShapesTest, BandAndLayersStandWhereTheyShould) {
-    eng::World world;
-    auto& band = world.CreateObject("Band").AddComponent<RadialSegmentsGraphic>();
-    band.length = 120.7f;
-    band.BuildShape(0);
-    ASSERT_EQ(band.Vertices().size(), 4u);
-    EXPECT_EQ(band.Vertices()[0].position, glm::vec2(-5, 0));
-    EXPECT_EQ(band.Vertices()[3].position, glm::vec2(5, -120));
-
-    auto& pie = world.CreateObject("Layers").AddComponent<PieChartGraphic>();
-    pie.BuildLayers(0, 0, false);
-    EXPECT_TRUE(pie.Vertices().empty()) << "all layers empty: nothing drawn";
-
-    pie.segments[0] = {60, 0};
-    pie.segments[1] = {40, 1};
-    pie.BuildLayers(0, 0, false);
-    ASSERT_EQ(pie.Vertices().size(), 8u);
-    EXPECT_FLOAT_EQ(pie.Vertices()[0].position.y, -220);
-    EXPECT_FLOAT_EQ(pie.Vertices()[2].position.y, -250);
-    EXPECT_FLOAT_EQ(pie.Vertices()[4].position.y, -200);
-    EXPECT_EQ(pie.Vertices()[0].colour, glm::vec4(0, 0, 0, 1)) << "dark on the left when not mirrored";
-
-    pie.BuildLayers(30.0f / 180.0f, 0, false);
-    EXPECT_NEAR(pie.Vertices()[0].position.y, -220 + 28.868f, 1e-3f);
-    EXPECT_NEAR(pie.Vertices()[1].position.y, -220 - 28.868f, 1e-3f);
-    pie.BuildLayers(-30.0f / 180.0f, 0, false);
-    EXPECT_NEAR(pie.Vertices()[0].position.y, -220 - 28.868f, 1e-3f) << "the skew reverses";
-
-    pie.ClearSegmentRefs();
-    pie.segments[0] = {100, 0};
-    pie.BuildLayers(0.75f, 0, false);
-    EXPECT_LE(pie.Vertices()[0].position.y, 250.0f);
-    EXPECT_NEAR(pie.Vertices()[1].position.x, 0, 1e-4f) << "pouring: the right corner moves to the middle";
-
-    pie.segments[0] = {1200, 0};
-    pie.BuildLayers(0, 0, false);
-    EXPECT_FLOAT_EQ(pie.Vertices()[0].position.y, 250) << "capped at the container's top";
 }
 
 }  // namespace

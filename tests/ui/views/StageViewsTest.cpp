@@ -8,6 +8,7 @@
 #include "core/LogCapture.h"
 #include "core/app/AppRoot.h"
 #include "core/app/GameManager.h"
+#include "core/app/GameServices.h"
 #include "core/app/PauseController.h"
 #include "core/data/StageRecord.h"
 #include "core/flow/GameRig.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/CursorMenu.h"
 #include "ui/framework/SharedFontLabel.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/views/ChildPanelSpawner.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
 #include "ui/views/MenuListViewD.h"
@@ -24,7 +26,9 @@
 #include "ui/views/PauseMenuController.h"
 #include "ui/views/PopupScreenB.h"
 #include "ui/views/PopupScreenC.h"
+#include "ui/views/PopupScreenD.h"
 #include "ui/views/ProgressHudView.h"
+#include "ui/views/PromptPanelView.h"
 
 namespace jiffy {
 namespace {
@@ -227,6 +231,59 @@ TEST_F(StageViews, FailAndClearPopupsKeepTheirTimelines) {
     game->Frames(2);
 }
 
+TEST_F(StageViews, TheFailedStageChoiceFadesOutAndHandsBackTheChosenEntry) {
+    Gm().RunMode = 0;
+    ChildPanelSpawner* spawner = ChildPanelSpawner::Create();
+    ASSERT_NE(spawner, nullptr);
+    game->Frames(3);
+    MenuListViewD& list = *Ui().FailedList();
+    EXPECT_TRUE(list.Handle().Applied()) << "the single stage's list is shown";
+    EXPECT_FALSE(Ui().RunList()->Handle().Applied());
+    EXPECT_EQ(list.Cursor(), 0) << "it opens on replay";
+    // A click on leave decides for it although the cursor is on replay.
+    list.Menu().Button(1)->Object().FindChild("Face")->GetComponent<MenuButtonTarget>()->clicked = true;
+    game->Frames(1);
+    EXPECT_EQ(list.Menu().Button(1)->CurrentState(), "Decided");
+    game->Frames(1);
+    EXPECT_TRUE(GameServices::IsFading()) << "the fade starts in the frame after the choice";
+    EXPECT_FALSE(spawner->done);
+    ASSERT_TRUE(game->Until([&] { return spawner->done; }, 2));
+    EXPECT_EQ(spawner->choice, 1);
+    EXPECT_EQ(AppRoot::Instance()->Fader().State(), FadeState::Covered) << "covered when the stage is left";
+    EXPECT_TRUE(list.Handle().Applied()) << "the list stays under the fade";
+    game->World().Destroy(spawner->Object());
+    GameServices::ClearFade();
+    game->Frames(2);
+    EXPECT_FALSE(list.Handle().Applied());
+}
+
+TEST_F(StageViews, TheStagePromptNamesTheStageAndWaitsForTheLiveConfirm) {
+    Gm().RunMode = 0;
+    Gm().CurrentKind = 2;
+    Gm().StageIndex = 0;
+    PopupScreenD* prompt = PopupScreenD::Create();
+    ASSERT_NE(prompt, nullptr);
+    AppRoot::Instance()->Pause().RequestPause(true);
+    game->Seconds(1);
+    PromptPanelView& view = *Ui().StagePrompt();
+    EXPECT_TRUE(view.root.Applied()) << "shown while the game is paused";
+    EXPECT_FALSE(view.Name().empty());
+    EXPECT_FALSE(prompt->done) << "no time limit";
+    game->Tap("Return");
+    EXPECT_TRUE(prompt->confirmed);
+    game->Seconds(0.4f);
+    EXPECT_FALSE(prompt->done);
+    game->Seconds(0.2f);
+    EXPECT_TRUE(prompt->done) << "half a second after the confirm";
+    game->World().Destroy(prompt->Object());
+    AppRoot::Instance()->Pause().RequestPause(false);
+    game->Frames(3);
+    EXPECT_FALSE(view.root.Applied());
+
+    Gm().StageIndex = 4000;
+    EXPECT_EQ(PopupScreenD::Create(), nullptr) << "no definition, no prompt";
+}
+
 // The pause menu over its own pause controller, fed frame by frame.
 class PauseMenu : public StageViews {
 protected:
@@ -315,6 +372,29 @@ TEST_F(PauseMenu, CancelResumesAndTheLockoutHoldsOffAnImmediatePause) {
     Pause();
     EXPECT_TRUE(pause.Paused());
     EXPECT_EQ(menu->cursor, 0) << "every pause opens on replay";
+}
+
+TEST_F(PauseMenu, TheMouseResumesByTheRightButtonOrTheResumeHint) {
+    for (bool hint : {false, true}) {
+        for (int i = 0; i < 20; ++i) Frame({});
+        Pause();
+        ASSERT_EQ(menu->CurrentPhase(), PauseMenuController::Phase::Open);
+        if (hint) {
+            auto* t = list()
+                          .Handle()
+                          .Target()
+                          ->FindChild("Panel/Hints/Resume/Label")
+                          ->GetComponent<MenuButtonTarget>();
+            ASSERT_TRUE(t && t->TakesInput());
+            t->clicked = true;
+            Frame({});
+        } else {
+            Frame({CursorMenu::kRightMouseBit});
+        }
+        EXPECT_EQ(last, PauseMenuController::Action::Resume) << (hint ? "the hint" : "the right button");
+        Frame({});
+        EXPECT_FALSE(pause.Paused());
+    }
 }
 
 TEST_F(PauseMenu, NeverOpensWhileTheStageForbidsIt) {
