@@ -346,8 +346,9 @@ void AppRoot::UpdateCursor() {
     const PlayerInputState* player = GetPlayerInput();
     if (!input || !canvas) return;
     const float height = static_cast<float>(canvas->ScreenSize().y);
+    // The interface first, then the world pickers (a stage's clickable objects).
     auto pick = [&](glm::vec2 windowPoint) -> MenuButtonTarget* {
-        eng::PickResult hit = canvas->PickInterface({windowPoint.x, height - windowPoint.y});
+        eng::PickResult hit = canvas->Pick({windowPoint.x, height - windowPoint.y});
         return hit.object ? hit.object->GetComponent<MenuButtonTarget>() : nullptr;
     };
     // Touch: the latest touch that has just begun clicks what it is over.

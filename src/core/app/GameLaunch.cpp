@@ -9,6 +9,9 @@
 #include "core/app/DebugToolsLink.h"
 #include "core/app/DisplaySettings.h"
 #include "core/app/GameManager.h"
+#include "core/app/GameServices.h"
+#include "core/data/GameDatabase.h"
+#include "core/data/StageKind.h"
 #include "core/flow/ScenePrefabLoader.h"
 #include "core/generic/SingletonWorld.h"
 #include "engine/assets/AssetStore.h"
@@ -126,6 +129,13 @@ GameProbe Probe(eng::World& world) {
         p.kind = gm->CurrentKind;
         p.stage = gm->StageIndex + 1;
     }
+    if (inStage && (gm->StageCleared || gm->StageFailed)) {
+        // The medals the result earns: none for a failed stage.
+        const GameDatabase* db = GameManager::GetGameDatabase();
+        const StageKind kind = static_cast<StageKind>(gm->CurrentKind);
+        if (db && gm->StageCleared && db->GetStageRecord(kind, gm->StageIndex + 1))
+            p.medals = db->GetStageRating(kind, gm->StageIndex + 1, gm->StageTime, gm->StageAmount);
+    }
     p.cleared = gm->StageCleared;
     p.failed = gm->StageFailed;
     p.control = gm->ControlEnabled;
@@ -136,9 +146,39 @@ GameProbe Probe(eng::World& world) {
     return p;
 }
 
-bool EnterStage(eng::Host&, const std::string& kind, int number, std::string& error) {
-    error = "stage " + kind + " " + std::to_string(number) + " does not exist yet";
-    return false;
+bool EnterStage(eng::Host& host, const std::string& kind, int number, std::string& error) {
+    StageKind stageKind = StageKind::None;
+    for (const auto& [name, k] : EnumNames<StageKind>::kNames) {
+        if (kind == name) stageKind = k;
+    }
+    const std::string what = "stage " + kind + " " + std::to_string(number);
+    // Boot as a player would, until the title stands and nothing is loading.
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr int kBootFrameLimit = 120 * 60;
+    eng::World& world = host.GetWorld();
+    auto booted = [&] {
+        AppRoot* app = world.FindFirst<AppRoot>(true);
+        ScenePrefabLoader* loader = app ? app->FirstLoader() : nullptr;
+        return loader && static_cast<int>(loader->CurrentId()) >= static_cast<int>(SceneId::Title) &&
+               !loader->Busy() && !loader->HasQueued();
+    };
+    for (int i = 0; i < kBootFrameLimit && !booted() && !host.QuitRequested(); ++i) host.Frame(kFrame, false);
+    if (!booted()) {
+        error = what + ": the game did not boot to its title";
+        return false;
+    }
+    GameManager* gm = world.FindFirst<GameManager>(true);
+    const GameDatabase* db = GameManager::GetGameDatabase();
+    if (!gm || !db || stageKind == StageKind::None || number < 1 || number > db->CountOf(stageKind)) {
+        error = what + " does not exist";
+        return false;
+    }
+    // As world and stage select leave it: a single stage of that world, then its scene.
+    gm->RunMode = 0;
+    gm->CurrentKind = static_cast<int>(stageKind);
+    gm->StageIndex = number - 1;
+    GameServices::RequestScene(GameServices::SceneIdForStageKind(gm->CurrentKind));
+    return true;
 }
 
 }  // namespace jiffy

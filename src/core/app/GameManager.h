@@ -27,6 +27,13 @@ class PointerGestureTracker;
 class SaveData;
 class AudioSettingsData;
 class UiViewRoot;
+class TargetSelectStageBuilder;
+class PrefabListStageBuilder;
+class SortStageBuilderA;
+class SortStageBuilderB;
+class BoardStageBuilder;
+class CourseStageBuilder;
+class BlockSwitchStageBuilder;
 
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
@@ -68,6 +75,15 @@ public:
     bool CourseFatalHit = false;
     std::vector<bool> CourseResultsA, CourseResultsB, CourseResultsC, CourseResultsD;
     RandomDrawSequence RunOrder;  // the stage order of the current run
+    // The live stage builder of each class: set by its start, emptied when it is destroyed. Actors
+    // reach their builder here instead of searching for it.
+    eng::Handle<TargetSelectStageBuilder> TargetSelectBuilder;
+    eng::Handle<PrefabListStageBuilder> PrefabListBuilder;
+    eng::Handle<SortStageBuilderA> SortBuilderA;
+    eng::Handle<SortStageBuilderB> SortBuilderB;
+    eng::Handle<BoardStageBuilder> BoardBuilder;
+    eng::Handle<CourseStageBuilder> CourseBuilder;
+    eng::Handle<BlockSwitchStageBuilder> BlockSwitchBuilder;
 
     SaveData& GetSaveData();
     AudioSettingsData& GetSettingsData();

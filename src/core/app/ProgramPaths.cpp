@@ -34,8 +34,11 @@ std::string ContentFolder(const char* argv0) {
 }
 
 std::string SolutionsFolder(const char* argv0) {
-    return FindAbove(argv0, fs::path("tests") / "solutions",
-                     std::string(JIFFY_SOURCE_DIR) + "/tests/solutions");
+    // FindAbove gives the folder of the marker's first part ("tests"); the scripts are one below.
+    return (fs::path(
+                FindAbove(argv0, fs::path("tests") / "solutions", std::string(JIFFY_SOURCE_DIR) + "/tests")) /
+            "solutions")
+        .string();
 }
 
 }  // namespace jiffy

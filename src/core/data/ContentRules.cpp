@@ -164,9 +164,12 @@ void BoardLayouts(const ContentView& v, ContentFaults& out) {
         if (r.layout.empty() || r.layout.front().cells.empty() || r.layout.front().cells.front().kind != 1) {
             out.Add(at + ": the first cell of the first column must be the player's piece (kind 1)");
         }
+        if (!r.layout.empty() && r.layout.front().cells.size() != 1)
+            out.Add(at + ": the first column must hold the player's piece alone");
         int players = 0;
         for (size_t col = 0; col < r.layout.size(); ++col) {
             const auto& cells = r.layout[col].cells;
+            if (cells.empty()) out.Add(fmt::format("{}: column {} is empty", at, col));
             if (static_cast<int32_t>(cells.size()) > kBoardRows) {
                 out.Add(fmt::format("{}: column {} has more than {} cells", at, col, kBoardRows));
             }

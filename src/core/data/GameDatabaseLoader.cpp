@@ -1,5 +1,7 @@
 #include "core/data/GameDatabaseLoader.h"
 
+#include <fmt/format.h>
+
 namespace jiffy {
 namespace {
 
@@ -19,6 +21,58 @@ struct StageDefinitionContentTable {
     using Entry = StageDefinitionContent;
     std::vector<StageDefinitionContent> items;
 };
+
+// One board stage file: the level record with its name, lesson and a shortest solution, the layout
+// as one list of cells per column.
+struct BoardStageFile : StageRecord {
+    std::string nameKey;
+    std::string teaches;
+    std::vector<std::vector<BoardCellSpec>> layout;
+    std::vector<int32_t> solution;
+    static void Fields(RecordFields<BoardStageFile>& f) {
+        BaseFields(f);
+        f("nameKey", &BoardStageFile::nameKey)("teaches", &BoardStageFile::teaches, Presence::Optional)(
+            "layout", &BoardStageFile::layout)("solution", &BoardStageFile::solution);
+    }
+};
+
+std::string BoardStageKey(int32_t stage) {
+    return fmt::format("{}{:03}.json", GameDataFiles::kBoardStageFolder, stage);
+}
+
+bool LoadBoardStages(const ContentReader& read, GameDatabase& db, ContentErrors& errors) {
+    const StageKindCount* count = db.stageCounts.Get(StageKind::Board);
+    bool ok = true;
+    for (int32_t stage = 1; count && stage <= count->count; ++stage) {
+        const std::string key = BoardStageKey(stage);
+        std::optional<Json> j = ReadContentJson(read, key, errors);
+        if (!j) {
+            ok = false;
+            continue;
+        }
+        eng::FieldContext context;
+        context.file = key;
+        BoardStageFile file;
+        bool fits = ReadRecord(*j, file, context) && context.errors.empty();
+        if (fits && file.id != stage) {
+            context.pointer = "/id";
+            context.Fail(fmt::format("stage {} is in the file of stage {}", file.id, stage));
+            fits = false;
+        }
+        ReportFieldErrors(context, errors);
+        if (!fits) {
+            ok = false;
+            continue;
+        }
+        MedalThresholds record;
+        static_cast<StageRecord&>(record) = file;
+        for (auto& cells : file.layout) record.layout.push_back({std::move(cells)});
+        db.boardRecords.items.push_back(std::move(record));
+        db.stageDefinitions.items.push_back(
+            {StageDefinitionTable::MakeKey(ToInt(StageKind::Board), stage), file.nameKey, stage});
+    }
+    return ok;
+}
 
 }  // namespace
 
@@ -42,7 +96,6 @@ bool LoadGameDatabase(const ContentReader& read, GameDatabase& db, ContentErrors
     ok &= LoadContentRecord(read, F::kAmountsSettings, db.sortSettingsB, errors);
     ok &= LoadContentTable(read, F::kAmountsStages, db.sortRecordsB, errors);
     ok &= LoadContentRecord(read, F::kBoardSettings, db.boardSettings, errors);
-    ok &= LoadContentTable(read, F::kBoardStages, db.boardRecords, errors);
     ok &= LoadContentRecord(read, F::kBlockSettings, db.blockSettings, errors);
     ok &= LoadContentTable(read, F::kBlockStages, db.blockRecords, errors);
     ok &= LoadContentRecord(read, F::kWalkerSettings, db.walkerSettings, errors);
@@ -54,6 +107,7 @@ bool LoadGameDatabase(const ContentReader& read, GameDatabase& db, ContentErrors
         db.stageDefinitions.items.push_back(
             {StageDefinitionTable::MakeKey(ToInt(d.world), d.stage), d.nameKey, d.displayNumber});
     }
+    ok &= LoadBoardStages(read, db, errors);
     return ok;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Fills the game database from its content files, one file a table. A missing or malformed file is
-// reported once, naming the file and the place, and leaves its table empty; the rest still loads.
+// Fills the game database from its content files, one file a table (the board's records and their
+// stage definitions come from the board's stage files, as many as the stage counts give). A missing or
+// malformed file is reported once, naming the file and the place, and leaves its table empty; the rest still
+// loads.
 #include <string>
 
 #include "core/data/GameDatabase.h"
@@ -28,7 +30,8 @@ inline constexpr const char* kUnitsStages = "tables/units_stages.json";
 inline constexpr const char* kAmountsSettings = "tables/amounts_settings.json";
 inline constexpr const char* kAmountsStages = "tables/amounts_stages.json";
 inline constexpr const char* kBoardSettings = "tables/board_settings.json";
-inline constexpr const char* kBoardStages = "tables/board_stages.json";
+// The board's stages are the solver-checked stage files themselves, one a stage: 001.json, 002.json ...
+inline constexpr const char* kBoardStageFolder = "stages/board/";
 inline constexpr const char* kBlockSettings = "tables/block_settings.json";
 inline constexpr const char* kBlockStages = "tables/block_stages.json";
 inline constexpr const char* kWalkerSettings = "tables/walker_settings.json";

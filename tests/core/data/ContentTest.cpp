@@ -131,6 +131,15 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         {"stage count", [](Loaded& c) { c.db.stageCounts.items[0].count = 5; }},
         {"colour 11 outside", [](Loaded& c) { c.db.sortRecordsA.items[0].containers[0].colours[0] = 11; }},
         {"player's piece", [](Loaded& c) { c.db.boardRecords.items[0].layout[0].cells[0].kind = 20; }},
+        {"player's piece alone",
+         [](Loaded& c) {
+             c.db.boardRecords.items[0].layout[0].cells.push_back({20, 1});
+         }},
+        {"column 1 is empty", [](Loaded& c) { c.db.boardRecords.items[0].layout[1].cells.clear(); }},
+        {"divides by 0",
+         [](Loaded& c) {
+             c.db.boardRecords.items[0].layout[1].cells[0] = {23, 0};
+         }},
         {"chance outside 0 to 100", [](Loaded& c) { c.db.courseTuning.chanceA = 101; }},
         {"icon 0: id outside 1 to 256", [](Loaded& c) { c.db.cardParts.icons[5].id = 0; }},
         {"first word 4: id is used twice", [](Loaded& c) { c.db.cardParts.firstWords[4].id = 4; }},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "BoardSolver.h"
+#include "SolutionScript.h"
 
 namespace jiffy::board {
 namespace {
@@ -15,6 +16,8 @@ constexpr double kFrame = 1.0 / 60;
 double State(double seconds) {
     return (std::max(1.0, std::ceil(seconds / kFrame - 1e-9)) + 1) * kFrame;
 }
+
+}  // namespace
 
 double MoveSeconds(const MoveOutcome& move, bool last, const TimingModel& model) {
     const double f = model.boardSpeed;
@@ -29,8 +32,6 @@ double MoveSeconds(const MoveOutcome& move, bool last, const TimingModel& model)
     if (last) total += State(1.5 / f);                                        // cleared
     return total;
 }
-
-}  // namespace
 
 double AnimationSeconds(const BoardLayout& layout, const std::vector<int>& rows, const TimingModel& model) {
     const Replay replay = ReplayRows(layout, rows);

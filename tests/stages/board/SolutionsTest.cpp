@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "BoardPosition.h"
+#include "BoardSolver.h"
+#include "BoardStage.h"
+#include "DriveScript.h"
+#include "Driver.h"
+#include "core/flow/GameRig.h"
+#include "stages/board/BoardStageBuilder.h"
+
+namespace jiffy::test {
+namespace {
+
+constexpr int kStages = 100;
+const std::string kSource = JIFFY_SOURCE_DIR;
+
+// One game for every script: each `stage` command enters from wherever the last one left the game.
+class ScriptedBoard : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data_ = std::make_unique<DataFolder>("board-scripts");
+        rig_ = std::make_unique<GameRig>(data_->path);
+    }
+    static void TearDownTestSuite() {
+        rig_.reset();
+        data_.reset();
+    }
+
+    // Runs a script; the last `state` line it printed comes back parsed.
+    static nlohmann::json Play(const std::string& script, std::string& error) {
+        drive::ParseResult parsed = drive::ParseScript(script, "script");
+        if (!parsed.error.empty()) {
+            error = parsed.error;
+            return {};
+        }
+        drive::DriverOptions options;
+        options.solutionsFolder = kSource + "/tests/solutions";
+        std::string last;
+        drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
+        if (!driver.Run(parsed.commands)) error = driver.Error();
+        return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
+    }
+
+    static std::unique_ptr<DataFolder> data_;
+    static std::unique_ptr<GameRig> rig_;
+};
+std::unique_ptr<DataFolder> ScriptedBoard::data_;
+std::unique_ptr<GameRig> ScriptedBoard::rig_;
+
+class BoardSolution : public ScriptedBoard, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoardSolution, EarnsThreeMedals) {
+    const int stage = GetParam();
+    std::string error;
+    const nlohmann::json state =
+        Play(fmt::format("stage board {}\nsolve\nuntil cleared\nstate\n", stage), error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(state["stage"], stage);
+    EXPECT_EQ(state["medals"], 3) << "cleared in " << state["time"] << " s";
+}
+INSTANTIATE_TEST_SUITE_P(Recorded, BoardSolution, ::testing::Range(1, kStages + 1),
+                         [](const auto& info) { return fmt::format("Stage{:03}", info.param); });
+
+// Every way a board is lost, each shown by a script of its own.
+TEST_F(ScriptedBoard, EachWayOfFailingFails) {
+    for (const char* name : {"board_fail_opponent", "board_fail_subtract", "board_fail_divide"}) {
+        std::ifstream in(kSource + "/tests/scripts/" + name + ".txt");
+        ASSERT_TRUE(in) << name;
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const nlohmann::json state = Play(text.str(), error);
+        EXPECT_EQ(error, "") << name;
+        EXPECT_EQ(state["failed"], true) << name;
+        EXPECT_EQ(state["medals"], 0) << name;
+    }
+}
+
+// Waiting a stage's whole three-medal time without a press leaves it undecided.
+TEST_F(ScriptedBoard, DoingNothingEarnsNoMedal) {
+    for (int stage : {1, 50, 100}) {
+        std::ifstream in(kSource + fmt::format("/content/stages/board/{:03}.json", stage));
+        const int threshold = nlohmann::json::parse(in)["threshold3"];
+        std::string error;
+        const nlohmann::json state =
+            Play(fmt::format("stage board {}\nwait {}\nstate\n", stage, threshold + 1), error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(state["cleared"], false);
+        EXPECT_EQ(state["medals"], 0);
+        EXPECT_GT(state["time"].get<double>(), threshold) << "the clock runs while nothing is done";
+    }
+}
+
+}  // namespace
+}  // namespace jiffy::test
