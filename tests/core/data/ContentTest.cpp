@@ -96,8 +96,12 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         {"has no text", [](Loaded& c) { c.db.stageDefinitions.items[0].nameKey = "stage.nowhere"; }},
         // Stage names keep one key scheme, in the tables and in the stage files, and every stage file
         // has a text for its name.
-        {"stage definition 20002 name: text key \"stage.board.2\" should be \"stage.board.002\"",
-         [](Loaded& c) { c.db.stageDefinitions.items[3].nameKey = "stage.board.2"; }},
+        {"stage definition 30002 name: text key \"stage.blocks.2\" should be \"stage.blocks.002\"",
+         [](Loaded& c) {
+             for (auto& d : c.db.stageDefinitions.items) {
+                 if (d.id == 30002) d.nameKey = "stage.blocks.2";
+             }
+         }},
         {"should be \"stage.amounts.001\"",
          [](Loaded& c) {
              auto& f = c.stageFiles;
