@@ -97,7 +97,11 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         // Stage names keep one key scheme, in the tables and in the stage files, and every stage file
         // has a text for its name.
         {"stage definition 20002 name: text key \"stage.board.2\" should be \"stage.board.002\"",
-         [](Loaded& c) { c.db.stageDefinitions.items[3].nameKey = "stage.board.2"; }},
+         [](Loaded& c) {
+             auto& d = c.db.stageDefinitions.items;
+             std::find_if(d.begin(), d.end(), [](const auto& e) { return e.id == 20002; })->nameKey =
+                 "stage.board.2";
+         }},
         {"should be \"stage.amounts.001\"",
          [](Loaded& c) {
              auto& f = c.stageFiles;
