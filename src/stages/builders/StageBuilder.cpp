@@ -31,29 +31,6 @@ bool Running(const eng::Handle<T>& popup) {
 
 }  // namespace
 
-std::string StageBuilder::StageMusicName(int kind) {
-    switch (kind) {
-        case 1:
-            return "music.world.walkers";
-        case 2:
-            return "music.world.board";
-        case 3:
-            return "music.world.blocks";
-        case 4:
-            return "music.world.course";
-        default:
-            return "music.world.sort";
-    }
-}
-
-bool StageBuilder::IsStageMusicPlaying(int kind) {
-    return AudioManager::Exists() && AudioManager::Instance()->IsMusicPlaying(StageMusicName(kind));
-}
-
-void StageBuilder::PlayStageMusic(int kind) {
-    GameManager::PlayMusic(StageMusicName(kind), 0);
-}
-
 void StageBuilder::Start() {
     const StageBuilderSettings s = Settings();
     GameManager* gm = Manager();
@@ -135,9 +112,9 @@ eng::Routine StageBuilder::RunStage() {
     const StageBuilderSettings s = Settings();
     GameManager* gm = Manager();
     // Music: a retry, or the next stage of the same kind, keeps it running.
-    if (!IsStageMusicPlaying(s.stageKind)) {
+    if (!GameManager::IsStageMusicPlaying(s.stageKind)) {
         if (AudioManager::Exists()) AudioManager::Instance()->StopMusic();
-        PlayStageMusic(s.stageKind);
+        GameManager::PlayStageMusic(s.stageKind);
     }
     co_await eng::NextFrame{};
 

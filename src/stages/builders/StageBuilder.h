@@ -29,7 +29,7 @@ enum class StageFog { Enable, StageFog, Unchanged };
 
 // What one builder class sets on start and on destruction.
 struct StageBuilderSettings {
-    int stageKind = 0;  // whose stage music plays
+    int stageKind = 0;  // whose world music plays
     int skyboxIndex = 0;
     StageFog fog = StageFog::Enable;
     bool resetStageState = true;
@@ -65,10 +65,6 @@ public:
     void OnDestroy() override;
 
     void RefreshHud();
-    // The music name of a stage kind's world.
-    static std::string StageMusicName(int kind);
-    static bool IsStageMusicPlaying(int kind);
-    static void PlayStageMusic(int kind);
 
 protected:
     virtual StageBuilderSettings Settings() const = 0;

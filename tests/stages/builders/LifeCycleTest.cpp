@@ -151,7 +151,7 @@ TEST_F(LifeCycle, FailShowsTheBannerThenTheChoiceAndRetryReplaysTheStage) {
     rig.Tap("Return");  // the first choice: retry
     ASSERT_TRUE(rig.Until([&] { return !RecordingBuilder::slotFilled; }, 5));
     EXPECT_EQ(Loader().LoadingId() == SceneId::StageShared || rig.Scene() == 16, true);
-    EXPECT_TRUE(StageBuilder::IsStageMusicPlaying(1)) << "a retry keeps the stage music";
+    EXPECT_TRUE(GameManager::IsStageMusicPlaying(1)) << "a retry keeps the stage music";
     EXPECT_EQ(gm->StageTime, musicCheck) << "the clock stood still once the stage was decided";
     EXPECT_EQ(g_events.back(), "slot emptied");
 }
