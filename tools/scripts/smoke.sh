@@ -3,7 +3,7 @@
 # short script must boot it, take a picture and clear a stage by its recorded solution, and the game
 # installed under a fresh prefix must start from any folder.
 set -euo pipefail
-bin=$1
+bin=$(cd "$1" && pwd)
 build=$(cd "$bin/.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
