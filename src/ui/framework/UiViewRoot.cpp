@@ -11,9 +11,11 @@
 #include "ui/framework/PlainPanelView.h"
 #include "ui/framework/PromptIndicatorView.h"
 #include "ui/framework/SharedFontLabelB.h"
-#include "ui/framework/StageSelectView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/messages/PopupMessageView.h"
+#include "ui/screens/MainMenuGridView.h"
+#include "ui/screens/StageSelectView.h"
+#include "ui/screens/WorldSelectView.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
 #include "ui/views/MenuListViewD.h"
@@ -29,7 +31,9 @@ UiViewRoot::~UiViewRoot() = default;
 void UiViewRoot::Bind(const SceneContentLoader& content) {
     plainPanel_ = std::make_unique<PlainPanelView>(content);
     promptIndicator_ = std::make_unique<PromptIndicatorView>(content);
-    stageSelect_ = std::make_unique<StageSelectView>();
+    stageSelect_ = std::make_unique<StageSelectView>(content);
+    mainMenuGrid_ = std::make_unique<MainMenuGridView>(content);
+    worldSelect_ = std::make_unique<WorldSelectView>(content);
     menuListC_ = std::make_unique<MenuListViewC>(content);
     menuListD_ = std::make_unique<MenuListViewD>(content);
     menuListB_ = std::make_unique<MenuListViewB>(content);
@@ -73,6 +77,9 @@ void UiViewRoot::Step(float dt) {
     overlayPopup_->ApplyVisibility();
     sharedFontLabelB_->ApplyVisibility();
     fadeOverlay_->Handle().Apply();
+    mainMenuGrid_->ApplyVisibility();
+    worldSelect_->ApplyVisibility();
+    stageSelect_->Tick(dt);
     counterLabel_->ApplyVisibility();
     ticker_->Handle().Apply();
     captionCount_->ApplyVisibility();

@@ -28,7 +28,9 @@ class SharedFontLabelB;
 class PopupMessageView;
 class PromptIndicatorView;
 class SceneContentLoader;
+class MainMenuGridView;
 class StageSelectView;
+class WorldSelectView;
 class TickerView;
 
 class UiViewRoot : public eng::Component {
@@ -48,6 +50,8 @@ public:
     TickerView* Ticker() const { return ticker_.get(); }
     PopupMessageView* PopupMessage() const { return popupMessage_.get(); }
     StageSelectView* StageSelect() const { return stageSelect_.get(); }
+    MainMenuGridView* MainMenuGrid() const { return mainMenuGrid_.get(); }
+    WorldSelectView* WorldSelect() const { return worldSelect_.get(); }
     bool Bound() const { return bound_; }
     // The stage's views and the small panels of the menus.
     PlainPanelView* MenuBackdrop() const { return plainPanel_.get(); }
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<ProgressHudView> stageHud_;
     std::unique_ptr<PromptPanelView> promptPanel_;
     std::unique_ptr<StageSelectView> stageSelect_;
+    std::unique_ptr<MainMenuGridView> mainMenuGrid_;
+    std::unique_ptr<WorldSelectView> worldSelect_;
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;
     std::unique_ptr<PopupMessageView> popupMessage_;
