@@ -14,12 +14,14 @@
 #include "ui/framework/StageSelectView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/messages/PopupMessageView.h"
+#include "ui/views/MenuListViewA.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
 #include "ui/views/MenuListViewD.h"
 #include "ui/views/OverlayPopupView.h"
 #include "ui/views/ProgressHudView.h"
 #include "ui/views/PromptPanelView.h"
+#include "ui/views/RecordsListView.h"
 
 namespace jiffy {
 
@@ -47,6 +49,8 @@ void UiViewRoot::Bind(const SceneContentLoader& content) {
     messagePanel_ = std::make_unique<MessagePanelView>(content);
     stageHud_ = std::make_unique<ProgressHudView>(content);
     promptPanel_ = std::make_unique<PromptPanelView>(content);
+    records_ = std::make_unique<RecordsListView>(content);
+    runResult_ = std::make_unique<MenuListViewA>(content);
     bound_ = true;
 }
 
@@ -79,6 +83,8 @@ void UiViewRoot::Step(float dt) {
     popupMessage_->Step(GetWorld().GetTime().unscaledDeltaTime);
     popupMessage_->Handle().Apply();
     promptPanel_->root.Apply();
+    records_->ApplyVisibility();
+    runResult_->ApplyVisibility();
     // The stage's own views stay as they are under the pause menu: nothing asks for them then.
     if (AppRoot::Exists() && AppRoot::Instance()->Pause().Paused()) return;
     courseCount_->ApplyVisibility();
