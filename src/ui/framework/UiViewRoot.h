@@ -15,6 +15,7 @@ class CaptionCountView;
 class CountLabelView;
 class CounterLabel;
 class FadeOverlayView;
+class MenuListViewA;
 class MenuListViewB;
 class MenuListViewC;
 class MenuListViewD;
@@ -27,6 +28,7 @@ class SharedFontLabel;
 class SharedFontLabelB;
 class PopupMessageView;
 class PromptIndicatorView;
+class RecordsListView;
 class SceneContentLoader;
 class MainMenuGridView;
 class StageSelectView;
@@ -69,6 +71,9 @@ public:
     MessagePanelView* MessagePanel() const { return messagePanel_.get(); }
     ProgressHudView* StageHud() const { return stageHud_.get(); }
     PromptPanelView* StagePrompt() const { return promptPanel_.get(); }
+    // The results screen's two panels: a single stage's and a run's.
+    RecordsListView* StageResult() const { return records_.get(); }
+    MenuListViewA* RunResult() const { return runResult_.get(); }
 
 private:
     std::unique_ptr<PlainPanelView> plainPanel_;
@@ -93,6 +98,8 @@ private:
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;
     std::unique_ptr<PopupMessageView> popupMessage_;
+    std::unique_ptr<RecordsListView> records_;
+    std::unique_ptr<MenuListViewA> runResult_;
     bool bound_ = false;
 };
 
