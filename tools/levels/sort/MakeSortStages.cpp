@@ -81,6 +81,12 @@ int MakeKind(SortKind kind, const fs::path& root) {
         stages.push_back(s);
     }
     if (!Write(stageDir / "SUMMARY.md", SummaryTable(stages))) return 1;
+    std::string records;
+    if (!RecordTable(stages, palette, records, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    if (!Write(root / RecordTablePath(kind), records)) return 1;
     std::string table;
     const bool named = WriteNameTable(stages, translated, table, error);
     if (!Write(root / NameTablePath(kind), table)) return 1;

@@ -1,0 +1,10 @@
+#include "stages/sort/MarkerPiece.h"
+
+#include "engine/canvas/Graphic.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace jiffy {
+
+JIFFY_COMPONENT(MarkerPiece)
+
+}  // namespace jiffy
