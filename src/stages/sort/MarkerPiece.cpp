@@ -7,4 +7,8 @@ namespace jiffy {
 
 JIFFY_COMPONENT(MarkerPiece)
 
+void MarkerPiece::Fields(eng::FieldList<MarkerPiece>& f) {
+    f("graphic", &MarkerPiece::graphic);
+}
+
 }  // namespace jiffy

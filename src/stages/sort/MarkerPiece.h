@@ -18,7 +18,7 @@ public:
 
     eng::Handle<eng::Graphic> graphic;
 
-    static void Fields(eng::FieldList<MarkerPiece>& f) { f("graphic", &MarkerPiece::graphic); }
+    static void Fields(eng::FieldList<MarkerPiece>& f);
 };
 
 }  // namespace jiffy
