@@ -23,7 +23,7 @@ UNIT_SLOTS = 4
 LIP_Y = 150          # the jars' lip line on the stage canvas
 COLUMN_BASE_Y = -330  # the bottom of the unit columns
 UNIT_W, UNIT_H = 120, 100
-FIGURE_AT = (5.0, 3.89, 2.9)  # on the right-hand shelf, above the containers
+FIGURE_AT = (4.5, 3.49, 2.9)  # on the right-hand shelf, above the containers
 
 
 def write(rel, data):
@@ -279,13 +279,13 @@ def workshop():
     setting.append(mesh("Apron", "box", (0, -3.1, -1.45), (30, 1.2, 0.2), "#7A4E2C", 0.05))
     # Shelves high on the wall with paint tins, brushes and spools.
     for side, x0 in (("L", -6.2), ("R", 6.2)):
-        setting.append(mesh(f"Shelf {side}", "box", (x0, 3.8, 3.1), (5.2, 0.18, 1.4), light, 0.04))
-        setting.append(mesh(f"Bracket {side}1", "box", (x0 - 2.0, 3.45, 3.7), (0.14, 0.6, 0.5), dark, 0.03))
-        setting.append(mesh(f"Bracket {side}2", "box", (x0 + 2.0, 3.45, 3.7), (0.14, 0.6, 0.5), dark, 0.03))
-        for k in range(5 if side == "L" else 2):
+        setting.append(mesh(f"Shelf {side}", "box", (x0, 3.4, 3.1), (5.2, 0.18, 1.4), light, 0.04))
+        setting.append(mesh(f"Bracket {side}1", "box", (x0 - 2.0, 3.05, 3.7), (0.14, 0.6, 0.5), dark, 0.03))
+        setting.append(mesh(f"Bracket {side}2", "box", (x0 + 2.0, 3.05, 3.7), (0.14, 0.6, 0.5), dark, 0.03))
+        for k in range(5 if side == "L" else 1):
             colour = PALETTE[(k * 3 + (0 if side == "L" else 1)) % len(PALETTE)]
             x = x0 - 1.9 + k * 0.95
-            setting.append(mesh(f"Tin {side}{k}", "cylinder", (x, 4.25, 3.2), (0.62, 0.72, 0.62), "#A9A49C", 0.04,
+            setting.append(mesh(f"Tin {side}{k}", "cylinder", (x, 3.85, 3.2), (0.62, 0.72, 0.62), "#A9A49C", 0.04,
                                 children=[mesh("Paint", "cylinder", (0, 0.37, 0), (0.5, 0.04, 0.5), colour, 0.0),
                                           mesh("Band", "cylinder", (0, 0, 0), (0.64, 0.3, 0.64), colour, 0.02)]))
     # A pegboard of tools between the shelves.
@@ -328,7 +328,7 @@ def figure():
 
 
 def reactions(kind_component, pos, scale):
-    return {"name": "Reactions", "position": list(pos), "rotation": [0, 165, 0], "scale": [scale] * 3,
+    return {"name": "Reactions", "position": list(pos), "rotation": [0, -25, 0], "scale": [scale] * 3,
             "components": [{"type": "Animator", "controller": f"{ANIM}/figure"}, {"type": "AnimationQueue"},
                            {"type": kind_component}],
             "children": figure()}
@@ -396,7 +396,7 @@ def amounts_stage():
         ui("SlotList", (0, LIP_Y), (0, 0), [{"type": "SlotListB"}], jars),
     ])
     kids = workshop()
-    kids.append(reactions("ReactionActorB", FIGURE_AT, 1.0))
+    kids.append(reactions("ReactionActorB", FIGURE_AT, 1.3))
     kids.append({"name": "Puzzle", "components": [{"type": "SortPuzzleB"}]})
     kids.append(canvas)
     return {"name": "AmountsStage", "components": [
@@ -436,7 +436,7 @@ def units_stage():
         ui("IconRow", (0, COLUMN_BASE_Y + UNIT_SLOTS * UNIT_H + 70), (1400, 48), [{"type": "SlotIconRow"}], icons),
     ])
     kids = workshop()
-    kids.append(reactions("ReactionActorA", FIGURE_AT, 1.0))
+    kids.append(reactions("ReactionActorA", FIGURE_AT, 1.3))
     kids.append({"name": "Puzzle", "components": [{"type": "SortPuzzleA"}]})
     kids.append(canvas)
     return {"name": "UnitsStage", "components": [
