@@ -132,6 +132,7 @@ eng::Routine StageBuilder::RunStage() {
         pause->SetPauseAllowed(true);
         pause->MenuAllowed = true;
     }
+    OnPlayBegun();
 
     // Play: ends once the fade-in is over and an actor has decided the stage.
     for (;;) {
@@ -141,6 +142,7 @@ eng::Routine StageBuilder::RunStage() {
             continue;
         }
         const bool decided = gm && (gm->StageCleared || gm->StageFailed);
+        PlayFrame(GameServices::IsFadeSettled(), decided);
         if (!GameServices::IsFadeSettled() || !decided) {
             RefreshHud();
             co_await eng::NextFrame{};
@@ -152,6 +154,7 @@ eng::Routine StageBuilder::RunStage() {
     if (pause) pause->SetPauseAllowed(false);
     Ended = true;
     RefreshHud();
+    OnStageOver();
     const bool cleared = gm->StageCleared;
     if (cleared) {
         ClearBanner = PopupScreenC::Create();

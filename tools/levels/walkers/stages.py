@@ -1,0 +1,56 @@
+"""The walker stages, in playing order. Each design lists what stands where (x to the right, y up,
+the floor's top at 0 unless told) and the trigger plan the solver starts from: (seconds after play
+begins, target index in stage order). The families: trap doors, bars, boulders, bridges, the
+walking lead, partner-seekers, the visitor, sand and bubbles, launchers, and all of them at once."""
+
+# Texts of the stage's own interface, beside the stage names.
+TEXTS = [
+    {"key": "walkers.banner.friends", "ja": "ともだちの所へ連れて行こう", "en": "Get the wind-up hero to a friend",
+     "zh-Hans": "把发条英雄带到朋友身边", "zh-Hant": "把發條英雄帶到朋友身邊"},
+    {"key": "walkers.banner.clear", "ja": "いたずら者を全部片付けよう", "en": "Clear every troublemaker away",
+     "zh-Hans": "把捣蛋鬼全部清走", "zh-Hant": "把搗蛋鬼全部清走"},
+]
+
+PIT = [("box", -9, 9, -2.25, -1.25)]  # the tabletop below the stage, the floor of its pits
+
+
+def pit_floor(*spans):
+    """A floor at 0 from -9 to 9 with gaps: `spans` are the (x0, x1) of each gap."""
+    items, x = [], -9.0
+    for a, b in spans:
+        if a > x:
+            items.append(("floor", x, a, 0))
+        x = b
+    if x < 9:
+        items.append(("floor", x, 9, 0))
+    return items
+
+
+DESIGNS = [
+    # 1. One trap door between a grabber and the hero: open it before the grabber crosses.
+    {"name": ("First Steps", "はじめの一歩", "第一步", "第一步"),
+     "items": PIT + pit_floor((-1, 1)) + [
+         ("trapdoor", 0, 0), ("spikes", -0.5, -1.25), ("spikes", 0.5, -1.25),
+         ("lead", 6, 0), ("walker", "grabber", -6, 0, 0)],
+     "plan": [(1.0, 0)]},
+    # 2. Grabbers from both sides: move the selection to the second door.
+    {"name": ("Both Sides", "りょうがわ", "两边", "兩邊"),
+     "items": PIT + pit_floor((-3, -1), (1, 3)) + [
+         ("trapdoor", -2, 0), ("trapdoor", 2, 0),
+         ("spikes", -2.5, -1.25), ("spikes", -1.5, -1.25), ("spikes", 1.5, -1.25), ("spikes", 2.5, -1.25),
+         ("lead", 0, 0), ("walker", "grabber", -8, 0, 0), ("walker", "grabber", 8, 0, 0)],
+     "plan": [(0.8, 0), (1.0, 1)]},
+    # 3. The hero stands on a trap door too: know what each door holds back.
+    {"name": ("Not That One", "それじゃない", "不是那个", "不是那個"),
+     "items": PIT + pit_floor((-4, -2), (3, 5)) + [
+         ("trapdoor", 4, 0), ("trapdoor", -3, 0),
+         ("spikes", 3.5, -1.25), ("spikes", 4.5, -1.25), ("spikes", -3.5, -1.25), ("spikes", -2.5, -1.25),
+         ("lead", 4, 0), ("walker", "bully", -8, 0, 0)],
+     "plan": [(1.0, 1)]},
+    # 4. A boulder on a hatch: drop it as the grabber passes below. Bars that rise too soon stop the
+    # grabber short of it, and then nothing can reach it.
+    {"name": ("Heads Up", "頭上注意", "小心头顶", "小心頭頂"),
+     "items": [("floor", -9, 9, 0), ("lead", -6.5, 0), ("bars", -4, 0), ("walker", "grabber", 8.5, 0, 0),
+               ("hatch", 2, 3.6, "boulder")],
+     "plan": [(1.6, 1)]},
+]
