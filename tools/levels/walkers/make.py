@@ -83,7 +83,10 @@ def build(design):
         elif kind == "hatch":  # a trap door in the air with what it holds on top: x, y, held piece
             x, y, held = args
             out.append(ref("trapdoor", position=(x, y)))
-            out.append(ref(held, position=(x + 0.3, y + (0.5 if held == "boulder" else 0.35))))
+            if held == "launcher_right":
+                out.append(ref("launcher", position=(x + 0.3, y), rotation=(0, 180, 0)))
+            else:
+                out.append(ref(held, position=(x + 0.3, y + (0.5 if held == "boulder" else 0.35))))
         elif kind in ("trapdoor", "bars", "bridge"):  # x, y
             out.append(ref(kind, position=args[:2]))
         else:

@@ -103,7 +103,7 @@ def walker_piece(name, script, rig, mass=1.0, probe=True, body="dynamic", extra_
         {"type": "AnimEventEffectA"}], children=[rig])]
     if probe:
         # A thin strip just ahead of the body: it sees only what the walker is about to walk into.
-        children.append(node("Probe", position=[-0.39, 0.55, 0], layer=LAYER_TRIGGERS, components=[
+        children.append(node("Probe", position=[-0.3, 0.55, 0], layer=LAYER_TRIGGERS, components=[
             {"type": "BoxCollider2D", "isTrigger": True, "size": [0.1, 0.6]},
             {"type": "ContactFlagProbe"}]))
     return node(name, layer=LAYER_WALKERS, components=comps, children=children)
@@ -141,7 +141,7 @@ def figures():
                                             rig("visitor"), body="kinematic"))
     for look, name in [("baker", "FriendBaker"), ("painter", "FriendPainter"), ("friend", "Friend")]:
         p = walker_piece(name, {"type": "AnimatedContactActor"}, rig(look), mass=20, probe=False,
-                         extra_components=[{"type": "PeriodicEffectEmitter", "variant": 0, "timer": 1.5}])
+                         extra_components=[{"type": "PeriodicEffectEmitter", "variant": 0}])
         p["components"][0]["freezePositionX"] = True
         write(PIECES + "/friend_" + look, p)
 

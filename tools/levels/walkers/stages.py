@@ -53,4 +53,26 @@ DESIGNS = [
      "items": [("floor", -9, 9, 0), ("lead", -6.5, 0), ("bars", -4, 0), ("walker", "grabber", 8.5, 0, 0),
                ("hatch", 2, 3.6, "boulder")],
      "plan": [(1.6, 1)]},
+    # 5. The walking hero sets off for a friend by itself: lay the bridge before it reaches the gap.
+    {"name": ("Mind the Gap", "すきまに注意", "小心缝隙", "小心縫隙"),
+     "items": PIT + pit_floor((-1, 1)) + [
+         ("bridge", 0, 0), ("spikes", -0.5, -1.25), ("spikes", 0.5, -1.25),
+         ("runner", -7, 0), ("friend", "baker", 7, 0)],
+     "plan": [(1.0, 0)]},
+    # 6. A visitor comes to call on the hero; the plain walker in its way must go first.
+    {"name": ("A Visitor", "おきゃくさま", "来访者", "來訪者"),
+     "items": PIT + pit_floor((-1, 1)) + [
+         ("trapdoor", 0, 0), ("spikes", -0.5, -1.25), ("spikes", 0.5, -1.25),
+         ("lead", 7, 0), ("walker", "plain", -4, 0, 0), ("visitor", -8, 0)],
+     "plan": [(1.0, 0)]},
+    # 7. A heap of sand on a hatch: pour it on the bully as it passes below.
+    {"name": ("Sandstorm", "砂あらし", "沙暴", "沙暴"),
+     "items": [("floor", -9, 9, 0), ("lead", -7, 0), ("walker", "bully", 8.5, 0, 0),
+               ("hatch", 1, 3.4, "sand_heap"), ("box", -0.2, 0.0, 3.1, 4.3), ("box", 2.0, 2.2, 3.1, 4.3)],
+     "plan": [(2.0, 0)]},
+    # 8. A launcher on a shelf: drop it in front of the grabber, and it shoots.
+    {"name": ("Dart Board", "ダーツ", "飞镖", "飛鏢"),
+     "items": [("floor", -9, 9, 0), ("lead", -7.5, 0), ("walker", "grabber", 8.5, 0, 0),
+               ("box", -5, -3, 2.2, 2.5), ("hatch", -2, 2.5, "launcher_right")],
+     "plan": [(1.0, 0)]},
 ]
