@@ -75,4 +75,18 @@ DESIGNS = [
      "items": [("floor", -9, 9, 0), ("lead", -7.5, 0), ("walker", "grabber", 8.5, 0, 0),
                ("box", -5, -3, 2.2, 2.5), ("hatch", -2, 2.5, "launcher_right")],
      "plan": [(1.0, 0)]},
+    # 9. Sand heaps over a fire pit door: a dozer leads a bully; both must go.
+    {"name": ("Into the Fire", "火の中へ", "火坑", "火坑"),
+     "items": PIT + pit_floor((-1, 1)) + [
+         ("trapdoor", 0, 0), ("flame", -0.5, -1.25), ("flame", 0.5, -1.25),
+         ("lead", 7, 0), ("walker", "dozer", -5, 0, 0), ("walker", "bully", -8.5, 0, 0)],
+     "plan": [(1.0, 0)]},
+    # 10. Two friends, and the walking hero heads for the one past the pit: knock that friend out
+    # with the boulder, and the hero turns for the other.
+    {"name": ("Change of Plan", "予定変更", "改变计划", "改變計劃"),
+     "items": PIT + pit_floor((6.3, 7.3)) + [
+         ("spikes", 6.8, -1.25),
+         ("friend", "painter", 8.4, 0), ("friend", "baker", -8.4, 0), ("runner", -5, 0),
+         ("hatch", 8.1, 3.6, "boulder")],
+     "plan": [(1.0, 0)]},
 ]
