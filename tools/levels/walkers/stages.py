@@ -89,4 +89,12 @@ DESIGNS = [
          ("friend", "painter", 8.4, 0), ("friend", "baker", -8.4, 0), ("runner", -5, 0),
          ("hatch", 8.1, 3.6, "boulder")],
      "plan": [(1.0, 0)]},
+    # 11. A seeker takes the grabber it catches up with; bars that rise while the grabber is on the
+    # door stop it there, and the door then takes the seeker too. Bars that rise too soon stop the
+    # grabber short of the door.
+    {"name": ("Matchmaker", "なかだち", "媒人", "媒人"),
+     "items": PIT + pit_floor((1, 3)) + [
+         ("lead", 7, 0), ("bars", 4, 0), ("trapdoor", 2, 0), ("spikes", 1.5, -1.25), ("spikes", 2.5, -1.25),
+         ("walker", "grabber", -3, 0, 0), ("walker", "seeker", -7, 0, 1)],
+     "plan": [(2.2, 0), (4.8, 1)]},
 ]
