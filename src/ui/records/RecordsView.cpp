@@ -177,7 +177,7 @@ void RecordsLevelPanel::Refresh(const RecordsStore& store, int plan, bool around
 RecordsView::RecordsView(eng::GameObject* holder, const RecordsStore& store) : store_(store) {
     handle_ = VisibilityHandle(viewparts::Find(holder, kView, "Board"));
     title_ = viewparts::FindText(holder, kView, "Board/Title/Label");
-    caption_ = viewparts::FindText(holder, kView, "Board/Plan/Label");
+    caption_ = viewparts::FindText(holder, kView, "Board/Viewport/Container/Panel0/Caption/Label");
     modeLabel_ = viewparts::FindText(holder, kView, "Board/Mode/Label");
     if (eng::GameObject* c = viewparts::Find(holder, kView, "Board/Viewport/Container"))
         container_ = c->GetComponent<eng::RectTransform>();

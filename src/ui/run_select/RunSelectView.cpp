@@ -182,7 +182,8 @@ void RunSelectView::FillTexts() {
             note, GameManager::Localize(cursor >= 15 ? "run_select.locked_all" : "run_select.locked"));
         if (eng::GameObject* box = note->Object().Parent()) box->SetActive(!open);
     }
-    if (AnimatedUiElement* s = start_.Get()) s->Play(open ? "Normal" : "Disabled", false);
+    // A locked run shows how to open it where the start button stands.
+    if (AnimatedUiElement* s = start_.Get()) s->Object().SetActive(open);
     const SaveData* save = Save();
     if (!save) return;
     const LocalDateTime now = ReadCalendar().time;

@@ -181,11 +181,14 @@ def run_cards():
             p.path(f"M{i},{H-30} L{i+60},22", stroke="#ffffff", sw=10, opacity=0.08)
         tier = n % 3
         for i, w in enumerate(worlds):
-            cx = 110 + i * 70 if len(worlds) > 1 else 110
-            p.circle(cx, 96, 52 if len(worlds) == 1 else 40, WORLD[w])
-            p.star(cx, 96, 24 if len(worlds) == 1 else 18, PAPER)
+            cx = 80 + i * 62 if len(worlds) > 1 else 110
+            p.circle(cx, 96, 52 if len(worlds) == 1 else 34, WORLD[w])
+            p.star(cx, 96, 24 if len(worlds) == 1 else 15, PAPER)
         for k in range(tier + 1):
-            p.medal(W - 80 - k * 70, 110, 28, [BRONZE, SILVER, GOLD][tier])
+            if len(worlds) == 1:
+                p.medal(W - 80 - k * 70, 110, 28, [BRONZE, SILVER, GOLD][tier])
+            else:
+                p.medal(W - 60 - k * 52, 130, 20, [BRONZE, SILVER, GOLD][tier])
         p.write(os.path.join(ROOT, "runs", f"card_{n+1:02}"), SCALE)
 
 
