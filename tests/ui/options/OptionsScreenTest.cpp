@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/AppRoot.h"
+#include "core/app/DisplaySettings.h"
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
 #include "core/audio/AudioManager.h"
@@ -180,6 +181,59 @@ TEST(OptionsScreen, DisplayRowsStepAsPlayersExpect) {
     p.Row(2).arrowFaces[1].Get()->GetComponent<MenuButtonTarget>()->clicked = true;
     game.Frames(1);
     EXPECT_NE(Settings().VSync(), vsync) << "the selected row's arrow changes its value";
+    SettingsPanel::ResolutionFilter() = saved;
+}
+
+// What the window is asked to do, in place of the game's own window.
+class RecordingTarget : public DisplayTarget {
+public:
+    struct Calls {
+        eng::WindowMode mode = eng::WindowMode::Windowed;
+        glm::ivec2 size{0};
+        int vsyncCalls = 0;
+        bool vsync = false;
+    };
+    explicit RecordingTarget(Calls& calls) : calls_(calls) {}
+    eng::WindowMode Mode() const override { return calls_.mode; }
+    void SetMode(eng::WindowMode mode) override { calls_.mode = mode; }
+    void SetResolution(glm::ivec2 size) override { calls_.size = size; }
+    void SetVSync(bool on) override {
+        calls_.vsync = on;
+        ++calls_.vsyncCalls;
+    }
+
+private:
+    Calls& calls_;
+};
+
+TEST(OptionsScreen, DisplayChangesReachTheWindow) {
+    DataFolder data("options-window");
+    GameRig game(data.path);
+    OptionsScreenController* c = OpenOptions(game);
+    ASSERT_TRUE(c);
+    RecordingTarget::Calls calls;
+    auto saved = SettingsPanel::ResolutionFilter();
+    SettingsPanel::ResolutionFilter() = [](int) { return true; };
+    {
+        DisplaySettings window(
+            std::make_unique<RecordingTarget>(calls), [] { return false; }, true);
+        game.Tap("Down");
+        game.Tap("Return");
+        game.Frames(2);
+        ASSERT_EQ(c->State(), S::Display);
+        game.Tap("Right");  // borderless
+        game.Frames(1);
+        EXPECT_EQ(calls.mode, eng::WindowMode::Borderless) << "the root applies the mode on its next frame";
+        game.Tap("Down");
+        game.Tap("Right");  // 1366 x 768
+        game.Frames(1);
+        EXPECT_EQ(calls.size, glm::ivec2(1366, 768));
+        game.Tap("Down");
+        const int before = calls.vsyncCalls;
+        game.Tap("Left");
+        EXPECT_TRUE(calls.vsync) << "vertical sync changes in the same frame";
+        EXPECT_GT(calls.vsyncCalls, before);
+    }
     SettingsPanel::ResolutionFilter() = saved;
 }
 
