@@ -47,6 +47,8 @@ void UiViewRoot::Bind(const SceneContentLoader& content) {
     messagePanel_ = std::make_unique<MessagePanelView>(content);
     stageHud_ = std::make_unique<ProgressHudView>(content);
     promptPanel_ = std::make_unique<PromptPanelView>(content);
+    for (UiViewSetFactory make : UiViewSetRegistration::Factories())
+        if (auto set = make(content)) viewSets_.push_back(std::move(set));
     bound_ = true;
 }
 
@@ -79,6 +81,7 @@ void UiViewRoot::Step(float dt) {
     popupMessage_->Step(GetWorld().GetTime().unscaledDeltaTime);
     popupMessage_->Handle().Apply();
     promptPanel_->root.Apply();
+    for (const auto& set : viewSets_) set->ApplyVisibility();
     // The stage's own views stay as they are under the pause menu: nothing asks for them then.
     if (AppRoot::Exists() && AppRoot::Instance()->Pause().Paused()) return;
     courseCount_->ApplyVisibility();

@@ -4,8 +4,10 @@
 // of every view in a fixed order (after all screens, stages and routines have asked for theirs).
 // While time is stopped nothing is faded, shown or hidden.
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/framework/UiViewSet.h"
 
 namespace jiffy {
 
@@ -65,6 +67,13 @@ public:
     MessagePanelView* MessagePanel() const { return messagePanel_.get(); }
     ProgressHudView* StageHud() const { return stageHud_.get(); }
     PromptPanelView* StagePrompt() const { return promptPanel_.get(); }
+    // The views a screen module registered (UiViewSet), or null before binding.
+    template <typename T>
+    T* ViewSet() const {
+        for (const auto& set : viewSets_)
+            if (T* t = dynamic_cast<T*>(set.get())) return t;
+        return nullptr;
+    }
 
 private:
     std::unique_ptr<PlainPanelView> plainPanel_;
@@ -87,6 +96,7 @@ private:
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;
     std::unique_ptr<PopupMessageView> popupMessage_;
+    std::vector<std::unique_ptr<UiViewSet>> viewSets_;
     bool bound_ = false;
 };
 
