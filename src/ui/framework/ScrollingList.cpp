@@ -159,7 +159,7 @@ void ScrollingList::BindArrows(eng::GameObject* up, eng::GameObject* down) {
     for (eng::GameObject* o : {up, down}) {
         const bool isUp = id == 0;
         if (o) {
-            (isUp ? upArrow_ : downArrow_) = VisibilityHandle(o, VisibilityHandle::Mode::Scale);
+            (isUp ? upArrow_ : downArrow_) = VisibilityHandle(o, VisibilityHandle::Mode::Activation);
             AnimatedUiElement* e = o->GetComponent<AnimatedUiElement>();
             if (!e) {
                 e = &o->AddComponent<AnimatedUiElement>();

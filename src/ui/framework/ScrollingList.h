@@ -74,7 +74,7 @@ public:
     // The bar object with its Scrollbar and Image; a press relay is added. `onScrolled` runs after a
     // drag or a press on the bar has moved the first row.
     void BindScrollbar(eng::GameObject* bar, std::function<void()> onScrolled);
-    // The two page arrows: each is shown (by scale) only while there is something to scroll to, plays
+    // The two page arrows: each is shown only while there is something to scroll to, plays
     // its pressed state when clicked, and is a click target (id 0 up, 1 down) on its "Face" child where
     // it has one.
     void BindArrows(eng::GameObject* up, eng::GameObject* down);
