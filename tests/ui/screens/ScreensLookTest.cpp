@@ -1,6 +1,6 @@
 // Pictures of the collection, player card and daily draw screens at the four sizes the game is laid
-// out for, written to test-output/screens/ for a person to look at. The test checks only that each
-// screen drew without an error.
+// out for, written to test-output/screens/ for a person to look at; nothing may log an error. At each
+// size the screens are then worked by the mouse alone, so every click lands where it is drawn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,11 +11,17 @@
 #include "core/app/GameServices.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/screens/card/PlayerProfileScreenController.h"
+#include "ui/screens/card/ProfileCardView.h"
 #include "ui/screens/collection/CollectionScreenController.h"
+#include "ui/screens/collection/CollectionView.h"
 #include "ui/screens/draw/DailyDrawScreenController.h"
 
 namespace jiffy {
@@ -84,6 +90,35 @@ public:
         host_.Inject(e);
         Frame();
     }
+    // A left click on the middle of an interface object, as the mouse would give it.
+    void Click(eng::GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        auto* rect = o->GetComponent<eng::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        glm::vec2 centre(0);
+        for (glm::vec2 c : rect->CanvasCorners()) centre += c * 0.25f;
+        const glm::vec2 screen = host_.GetWorld().Service<eng::CanvasSystem>()->ScreenSize();
+        const float scale = screen.x / 1920.0f;
+        eng::InputEvent e;
+        e.position = {screen.x * 0.5f + centre.x * scale, screen.y * 0.5f - centre.y * scale};
+        e.button = 1;
+        e.kind = eng::InputEventKind::MouseMove;
+        host_.Inject(e);
+        Frame();
+        e.kind = eng::InputEventKind::MouseDown;
+        host_.Inject(e);
+        Frame();
+        e.kind = eng::InputEventKind::MouseUp;
+        host_.Inject(e);
+        Frame();
+    }
+    eng::GameObject* At(const std::string& path) {
+        for (const auto& scene : host_.GetWorld().Scenes())
+            for (const auto& root : scene->Roots())
+                if (root->Name() == "UiRoot")
+                    if (eng::GameObject* o = root->FindChild(path)) return o;
+        return nullptr;
+    }
     int Scene() { return Probe(host_.GetWorld()).scene; }
     template <typename T>
     T* Find() {
@@ -104,7 +139,7 @@ private:
 
 class ScreensLook : public ::testing::TestWithParam<Size> {};
 
-TEST_P(ScreensLook, CollectionCardAndDraw) {
+TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
     const Size s = GetParam();
     testing::LogCapture log;
     DataFolder folder(std::string("screens-look-") + s.name);
@@ -184,6 +219,43 @@ TEST_P(ScreensLook, CollectionCardAndDraw) {
     game.Tap("Return");
     ASSERT_TRUE(game.Until([&] { return draw->State() == DrawState::Menu; }));
     shot("draw_menu_regular");
+    game.Click(game.At("DailyDraw/Menu/Rows/Quit/Face"));
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
+
+    // The mouse alone: rows, tabs, switches, arrows and the back button of every screen.
+    enter(SceneId::Collection, [&] {
+        auto* c = game.Find<CollectionScreenController>();
+        return c && c->State() == CollectionScreenState::Browse;
+    });
+    CollectionView& view = *CollectionScreenController::View();
+    game.Click(game.At("Collection/List/Rows/Row2/Face"));
+    EXPECT_EQ(view.List().CursorRow(), 2);
+    game.Click(game.At("Collection/List/Tabs/Tab1/Face"));
+    EXPECT_EQ(view.Tab(), CollectionTab::Items);
+    game.Click(game.At("Collection/List/Tabs/Next/Face"));
+    EXPECT_EQ(view.Tab(), CollectionTab::Conditions);
+    const int top = view.List().Top();
+    for (int i = 0; i < 8; ++i) game.Click(game.At("Collection/List/Down/Face"));
+    EXPECT_GT(view.List().Top(), top) << "the page arrow scrolls";
+    game.Click(game.At("Ticker/Back"));
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
+
+    enter(SceneId::PlayerCard, [&] {
+        auto* c = game.Find<PlayerProfileScreenController>();
+        return c && c->State() == PlayerCardState::Edit;
+    });
+    game.Click(game.At("PlayerCard/Icons/Grid/Slot5/Face"));
+    EXPECT_EQ(save.PlayerCard.First, save.IconIds[5]) << "one click equips the icon";
+    game.Click(game.At("PlayerCard/Tabs/Tab1/Face"));
+    EXPECT_EQ(PlayerProfileScreenController::Card()->tab, 1);
+    PlayerProfileScreenController::SetActiveWordCategory(0);
+    game.Click(game.At("PlayerCard/Words/Second/Rows/Row3/Face"));
+    EXPECT_EQ(PlayerProfileScreenController::ActiveWordCategory(), 1) << "the first click moves the focus";
+    EXPECT_NE(save.PlayerCard.Third, save.TitleSecondWordIds[3]);
+    game.Click(game.At("PlayerCard/Words/Second/Rows/Row3/Face"));
+    EXPECT_EQ(save.PlayerCard.Third, save.TitleSecondWordIds[3]) << "the second click equips";
+    game.Click(game.At("Ticker/Back"));
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
