@@ -14,6 +14,7 @@
 #include "core/flow/ScenePrefabLoader.h"
 #include "core/flow/ScenePrefabPreloader.h"
 #include "core/input/InputHub.h"
+#include "core/input/PlayerInputState.h"
 #include "core/input/PointerInputPair.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -87,9 +88,10 @@ void AppRoot::Awake() {
         errors.LogAll();
     }
     textTable_.BuildIndex();
-    // Button tokens become nothing until the input layer gives glyph tags; line breaks and no-break
-    // spaces are the text layer's own.
-    text_ = TextLookup(&textTable_, LanguageIndex, MakeTextTokens([](int) { return std::string(); }));
+    // Button tokens become the input layer's glyph tags; line breaks and no-break spaces are the text
+    // layer's own.
+    text_ = TextLookup(&textTable_, LanguageIndex,
+                       MakeTextTokens([](int tag) { return PlayerInputState::GetGlyphTag(tag); }));
     InitInput();
     UsePhysicsOf(GetWorld());
 }

@@ -43,7 +43,8 @@ void StageBuilder::Start() {
         GameManager::SetBackdropActive(true);
     } else {
         GameManager::ApplySkybox(s.skyboxIndex);
-        if (s.fog != StageFog::Unchanged) GameManager::EnableFog();
+        if (s.fog == StageFog::Enable) GameManager::EnableFog();
+        if (s.fog == StageFog::StageFog) GameManager::ApplyStageFog();
     }
     if (gm && s.resetStageState) gm->ResetStageState();
     StageObjects.clear();
