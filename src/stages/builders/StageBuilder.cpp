@@ -121,7 +121,7 @@ eng::Routine StageBuilder::RunStage() {
 
     SpawnStage();
     OnStageSpawned();
-    co_await eng::NextFrame{};
+    if (s.playNextFrame) co_await eng::NextFrame{};
 
     PauseController* pause = GameServices::GetPauseController();
     if (s.controlAndPause && gm) {

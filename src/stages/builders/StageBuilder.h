@@ -37,6 +37,7 @@ struct StageBuilderSettings {
     bool spawnByStageIndex = false;  // else always the first stage prefab
     bool showBackdrop = false;       // shows the backdrop while the stage lives, instead of sky and fog
     bool controlAndPause = true;     // hands control over and allows the pause
+    bool playNextFrame = true;       // control comes a frame after the spawn, else in the spawn's frame
 };
 
 class StageBuilder : public GameServices {

@@ -6,12 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "core/flow/ScriptedPlay.h"
+#include "stages/ScriptedGame.h"
 
 namespace jiffy::test {
 namespace {
-
-const std::string kSource = JIFFY_SOURCE_DIR;
 
 int StageCount() {
     std::ifstream in(std::string(JIFFY_SOURCE_DIR) + "/content/tables/stage_counts.json");
@@ -21,10 +19,10 @@ int StageCount() {
     return 0;
 }
 
-class ScriptedWalkers : public ScriptedPlay<ScriptedWalkers> {
-public:
-    static constexpr const char* kDataName = "walker-scripts";
+struct WalkerScripts {
+    static constexpr const char* kName = "walker-scripts";
 };
+using ScriptedWalkers = ScriptedGame<WalkerScripts>;
 
 class WalkerSolution : public ScriptedWalkers, public ::testing::WithParamInterface<int> {};
 
@@ -46,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, WalkerSolution, ::testing::Range(1, StageCoun
 
 // Doing nothing never earns three medals: the stage is lost, or still undecided at its medal time.
 TEST_F(ScriptedWalkers, DoingNothingEarnsNoThreeMedals) {
-    std::ifstream in(kSource + "/content/tables/walker_stages.json");
+    std::ifstream in(kSourceDir + "/content/tables/walker_stages.json");
     const nlohmann::json records = nlohmann::json::parse(in)["entries"];
     for (const auto& r : records) {
         const int stage = r["id"];

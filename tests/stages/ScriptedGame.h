@@ -1,12 +1,17 @@
 #pragma once
-// One whole game for every script of a test suite: each `stage` command enters from wherever the
-// last script left the game, as a person going from stage to stage would. Scripts are played through
-// scripted play, with the recorded solutions of tests/solutions.
+// One whole game for every script of a test suite, driven through scripted play: each `stage` command
+// enters from wherever the last script left the game. `Tag::kName` names the suite's data folder,
+// which also carries the process id, since the runner plays the suite's cases in parallel processes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "DriveScript.h"
 #include "Driver.h"
@@ -14,12 +19,21 @@
 
 namespace jiffy::test {
 
-// `Suite` names the test suite, so that each suite boots its own game with its own data folder.
-template <typename Suite>
-class ScriptedPlay : public ::testing::Test {
+inline const std::string kSourceDir = JIFFY_SOURCE_DIR;
+
+// A file of the source tree as text; empty when it is missing.
+inline std::string ReadSourceFile(const std::string& relative) {
+    std::ifstream in(kSourceDir + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <typename Tag>
+class ScriptedGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        data_ = std::make_unique<DataFolder>(Suite::kDataName);
+        data_ = std::make_unique<DataFolder>(fmt::format("{}-{}", Tag::kName, getpid()));
         rig_ = std::make_unique<GameRig>(data_->path);
     }
     static void TearDownTestSuite() {
@@ -36,7 +50,7 @@ protected:
         }
         drive::DriverOptions options;
         options.fps = fps;
-        options.solutionsFolder = std::string(JIFFY_SOURCE_DIR) + "/tests/solutions";
+        options.solutionsFolder = kSourceDir + "/tests/solutions";
         std::string last;
         drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
         if (!driver.Run(parsed.commands)) error = driver.Error();
@@ -45,7 +59,6 @@ protected:
 
     static GameRig& Rig() { return *rig_; }
 
-private:
     static inline std::unique_ptr<DataFolder> data_;
     static inline std::unique_ptr<GameRig> rig_;
 };
