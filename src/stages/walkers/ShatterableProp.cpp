@@ -39,6 +39,8 @@ void ShatterableProp::Update() {
                     if (!BrokenSprite.empty()) s->texture = BrokenSprite;
                     s->color = BrokenColor;
                 }
+                // Looked up now: the grain's model is not yet among its children while it wakes.
+                if (!mesh_) mesh_ = Object().GetComponentInChildren<eng::MeshRenderer>();
                 if (eng::MeshRenderer* m = mesh_.Get()) m->tint = BrokenColor;
                 Object().SetLayer(kRayLayerA);
                 break;

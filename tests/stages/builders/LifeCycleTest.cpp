@@ -77,6 +77,8 @@ struct LifeCycle : ::testing::Test {
             }
         }
         ASSERT_TRUE(screen);
+        // The scene's own builders (each kind's on a child of its own) make way for the test's.
+        for (const auto& child : screen->Children()) rig.World().Destroy(*child);
         builder = &screen->AddComponent<RecordingBuilder>();
         builder->stagePrefabs = {"prefabs/stages/board/power_label"};
     }

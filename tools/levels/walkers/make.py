@@ -75,6 +75,8 @@ def build(design):
             out.append(ref("visitor", position=args[:2]))
         elif kind == "friend":  # look, x, y
             out.append(ref("friend_" + args[0], position=args[1:3]))
+        elif kind == "sand_heap" and len(args) > 2:  # x, y, grains
+            out.append(ref(kind, position=args[:2], override={"DebrisBurstSpawner.count": args[2]}))
         elif kind in ("spikes", "flame", "boulder", "bubble", "crate", "paper_wall", "cushion", "sand_heap"):
             out.append(ref(kind, position=args[:2]))
         elif kind == "launcher":  # x, y, facing (-1 left, +1 right)
@@ -119,6 +121,11 @@ def main():
                         "threshold3": t3})
         en, ja, hans, hant = d["name"]
         names.append({"key": "stage.walkers.%03d" % i, "ja": ja, "en": en, "zh-Hans": hans, "zh-Hant": hant})
+    # Stage prefabs of designs that are gone.
+    folder = os.path.join(CONTENT, PIECES, "stages")
+    for f in os.listdir(folder):
+        if f.endswith(".json") and int(f[:3]) > len(designs):
+            os.remove(os.path.join(folder, f))
     write("tables/walker_stages", {"entries": records})
     text = {"entries": names + stages.TEXTS}
     write_lines("text/stages_walkers", text["entries"])
