@@ -12,9 +12,7 @@
 #include "BoardPosition.h"
 #include "BoardSolver.h"
 #include "BoardStage.h"
-#include "DriveScript.h"
-#include "Driver.h"
-#include "core/flow/GameRig.h"
+#include "stages/ScriptedGame.h"
 #include "stages/board/BoardStageBuilder.h"
 
 namespace jiffy::test {
@@ -26,35 +24,16 @@ const std::string kSource = JIFFY_SOURCE_DIR;
 // One game for every script: each `stage` command enters from wherever the last one left the game.
 class ScriptedBoard : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        data_ = std::make_unique<DataFolder>("board-scripts");
-        rig_ = std::make_unique<GameRig>(data_->path);
-    }
-    static void TearDownTestSuite() {
-        rig_.reset();
-        data_.reset();
-    }
+    static void SetUpTestSuite() { game_ = std::make_unique<ScriptedGame>("board-scripts"); }
+    static void TearDownTestSuite() { game_.reset(); }
 
-    // Runs a script; the last `state` line it printed comes back parsed.
     static nlohmann::json Play(const std::string& script, std::string& error) {
-        drive::ParseResult parsed = drive::ParseScript(script, "script");
-        if (!parsed.error.empty()) {
-            error = parsed.error;
-            return {};
-        }
-        drive::DriverOptions options;
-        options.solutionsFolder = kSource + "/tests/solutions";
-        std::string last;
-        drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
-        if (!driver.Run(parsed.commands)) error = driver.Error();
-        return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
+        return game_->Play(script, error);
     }
 
-    static std::unique_ptr<DataFolder> data_;
-    static std::unique_ptr<GameRig> rig_;
+    static std::unique_ptr<ScriptedGame> game_;
 };
-std::unique_ptr<DataFolder> ScriptedBoard::data_;
-std::unique_ptr<GameRig> ScriptedBoard::rig_;
+std::unique_ptr<ScriptedGame> ScriptedBoard::game_;
 
 class BoardSolution : public ScriptedBoard, public ::testing::WithParamInterface<int> {};
 
