@@ -90,7 +90,7 @@ def runner():
     return obj("RayLayerB", children=[
         turn, copy.deepcopy(SHADOW),
         obj("CameraAnchor", [0, 1.0, 0]),
-        obj("BadgeAnchor", [0, 2.9, 0]),
+        obj("BadgeAnchor", [1.5, 1.7, 0]),
         obj("Markers", [0, 2.15, 0]),
     ]) | {"components": [
         {"type": "Animator", "controller": ANIMS + "/runner"},

@@ -282,7 +282,7 @@ def plan(course):
                     continue
                 first = presses[-1][0] if presses else 0
                 traj, touched, problems = simulate(course, presses + [(s, n)], tl, first, centre + 90)
-                zmax = z + 4
+                zmax = z + 8
                 bad = [p for p in problems if p[1] <= zmax]
                 if bad:
                     continue
@@ -298,6 +298,11 @@ def plan(course):
                        p.z > (presses[-1][0] if presses else 0) for p in course.props):
                     pass
                 good.append(s)
+            # A press a frame or two off at 30 frames a second must do the same: keep the steps whose
+            # neighbours two either side work too.
+            goodset = set(good)
+            robust = [s for s in good if s - 2 in goodset and s + 2 in goodset]
+            good = robust or good
             if good:
                 runs, cur = [], [good[0]]
                 for s in good[1:]:
@@ -642,7 +647,7 @@ def dressing(course, end_z):
                 out.append(piece("Lamp %d" % i, [x, 1.5, z], [mesh("cylinder", [0.2, 4, 0.2], "#3A3A44", 0.0)]))
                 out.append(piece("Shade %d" % i, [x, 3.6, z], [mesh("cone", [1.4, 1.0, 1.4], c, 0.05)]))
             i += 1
-        z += rng.uniform(3.0, 5.5)
+        z += rng.uniform(4.5, 7.5)
     # A back wall far ahead and shelves high on either side.
     for side in (-1, 1):
         out.append(piece("Wall %d" % side, [side * 12, 4, end_z / 2], [mesh("box", [0.5, 12, end_z + 60], s["wall"])]))
@@ -655,7 +660,7 @@ def stage_prefab(course, presses):
     children = [
         {"name": "Camera", "position": [0, 4.7, -5], "rotation": [18, 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 55, "main": True, "clear": "color",
-                         "background": s["sky"], "farClip": 140}]},
+                         "background": s["sky"], "farClip": 95}]},
         {"name": "Key light", "rotation": [50, -30, 0],
          "components": [{"type": "Light", "color": "#FFE2B8", "intensity": 1.15, "shadowSoftness": 2.0}]},
         {"name": "Fill light", "rotation": [18, 140, 0],
@@ -694,7 +699,7 @@ def stage_prefab(course, presses):
                                                            {"type": "Canvas", "mode": "overlay", "sortOrder": 5}],
                      "children": labels})
     return {"name": "CourseStage", "components": [
-        {"type": "RenderSettings", "fog": True, "fogColor": s["sky"], "fogStart": 40, "fogEnd": 130,
+        {"type": "RenderSettings", "fog": True, "fogColor": s["sky"], "fogStart": 30, "fogEnd": 90,
          "skybox": False, "ambientSky": s["ambient"], "ambientGround": "#6A4E36", "ambientIntensity": 0.9}],
         "children": children}
 
