@@ -1,12 +1,17 @@
 #pragma once
-// One whole game for a test suite's scripts: each script runs on from wherever the last one left the
-// game (a `stage` command enters its stage as stage select would), at a frame rate of its own, and
-// the last `state` line it printed comes back parsed.
+// One whole game for every script of a test suite, driven through scripted play: each `stage` command
+// enters from wherever the last script left the game. `Tag::kName` names the suite's data folder,
+// which also carries the process id, since the runner plays the suite's cases in parallel processes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "DriveScript.h"
 #include "Driver.h"
@@ -14,13 +19,30 @@
 
 namespace jiffy::test {
 
-class ScriptedGame {
-public:
-    explicit ScriptedGame(const std::string& name) : data_(name), rig_(data_.path) {}
+inline const std::string kSourceDir = JIFFY_SOURCE_DIR;
 
-    GameRig& Rig() { return rig_; }
+// A file of the source tree as text; empty when it is missing.
+inline std::string ReadSourceFile(const std::string& relative) {
+    std::ifstream in(kSourceDir + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
-    nlohmann::json Play(const std::string& script, std::string& error, float fps = 60) {
+template <typename Tag>
+class ScriptedGame : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data_ = std::make_unique<DataFolder>(fmt::format("{}-{}", Tag::kName, getpid()));
+        rig_ = std::make_unique<GameRig>(data_->path);
+    }
+    static void TearDownTestSuite() {
+        rig_.reset();
+        data_.reset();
+    }
+
+    // Runs a script at `fps` frames a second; the last `state` line it printed comes back parsed.
+    static nlohmann::json Play(const std::string& script, std::string& error, float fps = 60) {
         drive::ParseResult parsed = drive::ParseScript(script, "script");
         if (!parsed.error.empty()) {
             error = parsed.error;
@@ -28,24 +50,17 @@ public:
         }
         drive::DriverOptions options;
         options.fps = fps;
-        options.solutionsFolder = std::string(JIFFY_SOURCE_DIR) + "/tests/solutions";
+        options.solutionsFolder = kSourceDir + "/tests/solutions";
         std::string last;
-        drive::Driver driver(rig_.Host(), options, [&](const std::string& line) { last = line; });
+        drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
         if (!driver.Run(parsed.commands)) error = driver.Error();
         return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
     }
 
-    // The text of a file of the source tree, empty when it is missing.
-    static std::string Source(const std::string& path) {
-        std::ifstream in(std::string(JIFFY_SOURCE_DIR) + "/" + path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static GameRig& Rig() { return *rig_; }
 
-private:
-    DataFolder data_;
-    GameRig rig_;
+    static inline std::unique_ptr<DataFolder> data_;
+    static inline std::unique_ptr<GameRig> rig_;
 };
 
 }  // namespace jiffy::test

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,21 +16,11 @@ namespace jiffy::test {
 namespace {
 
 constexpr int kStages = 100;
-const std::string kSource = JIFFY_SOURCE_DIR;
 
-// One game for every script: each `stage` command enters from wherever the last one left the game.
-class ScriptedBoard : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { game_ = std::make_unique<ScriptedGame>("board-scripts"); }
-    static void TearDownTestSuite() { game_.reset(); }
-
-    static nlohmann::json Play(const std::string& script, std::string& error) {
-        return game_->Play(script, error);
-    }
-
-    static std::unique_ptr<ScriptedGame> game_;
+struct BoardScripts {
+    static constexpr const char* kName = "board-scripts";
 };
-std::unique_ptr<ScriptedGame> ScriptedBoard::game_;
+using ScriptedBoard = ScriptedGame<BoardScripts>;
 
 class BoardSolution : public ScriptedBoard, public ::testing::WithParamInterface<int> {};
 
@@ -52,12 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Recorded, BoardSolution, ::testing::Range(1, kStages + 
 // Every way a board is lost, each shown by a script of its own.
 TEST_F(ScriptedBoard, EachWayOfFailingFails) {
     for (const char* name : {"board_fail_opponent", "board_fail_subtract", "board_fail_divide"}) {
-        std::ifstream in(kSource + "/tests/scripts/" + name + ".txt");
-        ASSERT_TRUE(in) << name;
-        std::stringstream text;
-        text << in.rdbuf();
+        const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
+        ASSERT_FALSE(text.empty()) << name;
         std::string error;
-        const nlohmann::json state = Play(text.str(), error);
+        const nlohmann::json state = Play(text, error);
         EXPECT_EQ(error, "") << name;
         EXPECT_EQ(state["failed"], true) << name;
         EXPECT_EQ(state["medals"], 0) << name;
@@ -67,8 +52,8 @@ TEST_F(ScriptedBoard, EachWayOfFailingFails) {
 // Waiting a stage's whole three-medal time without a press leaves it undecided.
 TEST_F(ScriptedBoard, DoingNothingEarnsNoMedal) {
     for (int stage : {1, 50, 100}) {
-        std::ifstream in(kSource + fmt::format("/content/stages/board/{:03}.json", stage));
-        const int threshold = nlohmann::json::parse(in)["threshold3"];
+        const int threshold = nlohmann::json::parse(
+            ReadSourceFile(fmt::format("content/stages/board/{:03}.json", stage)))["threshold3"];
         std::string error;
         const nlohmann::json state =
             Play(fmt::format("stage board {}\nwait {}\nstate\n", stage, threshold + 1), error);

@@ -784,8 +784,8 @@ def write_meta(courses):
              "displayNumber": c.number} for c in courses]
     entries = others[:at] + mine + others[at:]
     with open(path, "w") as f:
-        json.dump({"entries": entries}, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+        f.write("{\n  \"entries\": [\n" + ",\n".join("    " + json.dumps(e, ensure_ascii=False) for e in entries) +
+                "\n  ]\n}\n")
     texts = [{"key": "stage.course.%03d" % c.number, **STAGE_NAMES[c.number - 1]} for c in courses]
     with open(os.path.join(ROOT, "content/text/stages_course.json"), "w") as f:
         f.write("{\n  \"entries\": [\n" + ",\n".join("    " + json.dumps(t, ensure_ascii=False) for t in texts) +
