@@ -35,8 +35,10 @@ ParseResult ParseScript(const std::string& text, const std::string& name) {
         if (!(in >> word)) continue;
         Command c;
         c.line = lineNo;
-        if (word == "wait" || word == "monkey") {
-            c.kind = word == "wait" ? CommandKind::Wait : CommandKind::Monkey;
+        if (word == "wait" || word == "monkey" || word == "at") {
+            c.kind = word == "wait" ? CommandKind::Wait
+                     : word == "at" ? CommandKind::At
+                                    : CommandKind::Monkey;
             if (!ReadNumber(in, c.seconds) || c.seconds < 0) return fail(word + " needs a number of seconds");
         } else if (word == "press" || word == "hold" || word == "release") {
             c.kind = word == "press"  ? CommandKind::Press

@@ -2,6 +2,7 @@
 // The scripted-play language of jiffy-drive: one command a line, '#' starts a comment.
 //
 //   wait 1.5            press Return        hold pad.south      release mouse.left
+//   at 12.25            (waits until that time since the stage began or the solution started)
 //   move 640 360        click 640 360       stage board 12      solve
 //   until scene 5       until cleared       until failed        monkey 600
 //   shot out.png        state               timing
@@ -13,6 +14,7 @@ namespace jiffy::drive {
 
 enum class CommandKind {
     Wait,
+    At,
     Press,
     Hold,
     Release,
@@ -32,7 +34,7 @@ enum class CommandKind {
 struct Command {
     CommandKind kind{};
     int line = 0;
-    double seconds = 0;     // wait, monkey
+    double seconds = 0;     // wait, at, monkey
     std::string input;      // press, hold, release: an SDL key name, pad.<button>, mouse.<button>
     int x = 0, y = 0;       // move, click: window pixels from the top left
     std::string stageKind;  // stage: walkers board blocks course amounts units burst

@@ -73,6 +73,7 @@ Driver::Driver(eng::Host& host, DriverOptions options, Output out)
 void Driver::Frame() {
     auto t0 = std::chrono::steady_clock::now();
     host_.Frame(1.0f / options_.fps, options_.render);
+    clock_ += 1.0 / options_.fps;
     auto t1 = std::chrono::steady_clock::now();
     SettleBackgroundWork(host_.GetWorld());  // not counted: the worker runs beside the frame
     double total = std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -238,6 +239,10 @@ bool Driver::Execute(const Command& c) {
         case CommandKind::Wait:
             Frames(c.seconds);
             return true;
+        case CommandKind::At:
+            // The first frame that starts at or after that time (half a frame of slack for rounding).
+            while (clock_ + 0.5 / options_.fps < c.seconds && !host_.QuitRequested()) Frame();
+            return true;
         case CommandKind::Press:
             if (!Input(c.input, true)) return false;
             Frame();
@@ -280,10 +285,13 @@ bool Driver::Execute(const Command& c) {
                     return false;
                 }
                 for (int i = 0; i < kFadeFrames; ++i) Frame();
+                clock_ = 0;
                 return true;
             }
-            return UntilHolds([this] { return Probe(host_.GetWorld()).control; }) ||
-                   (error_ = "the stage never gave the player control", false);
+            if (!UntilHolds([this] { return Probe(host_.GetWorld()).control; }))
+                return error_ = "the stage never gave the player control", false;
+            clock_ = 0;
+            return true;
         }
         case CommandKind::Solve: {
             GameProbe p = Probe(host_.GetWorld());
@@ -305,6 +313,7 @@ bool Driver::Execute(const Command& c) {
                 error_ = r.error;
                 return false;
             }
+            clock_ = 0;
             for (const auto& sub : r.commands) {
                 if (!Execute(sub)) return false;
             }

@@ -53,6 +53,9 @@ private:
     glm::vec2 mouse_{0};
     uint64_t rng_;
     std::vector<double> logicMs_, drawMs_;
+    // Simulated seconds since the stage was entered or the solution began: `at` waits against it, so
+    // that the frames an input takes never push later presses back, whatever the frame rate.
+    double clock_ = 0;
 };
 
 }  // namespace jiffy::drive

@@ -477,8 +477,22 @@ void Physics3D::WriteBack() {
         if (c->object_ && c->attached_) PlaceStandalone(*c);
 }
 
+int Physics3D::AddStepHook(std::function<void(float)> hook) {
+    stepHooks_[nextHook_] = std::move(hook);
+    return nextHook_++;
+}
+
+void Physics3D::RemoveStepHook(int id) {
+    stepHooks_.erase(id);
+}
+
 void Physics3D::Simulate(float dt) {
     if (dt <= 0 || stepping_) return;
+    // A hook may remove itself or others: walk a copy of the ids.
+    std::vector<int> hooks;
+    for (const auto& [id, hook] : stepHooks_) hooks.push_back(id);
+    for (int id : hooks)
+        if (auto it = stepHooks_.find(id); it != stepHooks_.end()) it->second(dt);
     SyncTransforms();
     for (Rigidbody* rb : bodies_) {
         glm::vec3 force = std::exchange(rb->pendingForce_, glm::vec3(0));

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -63,6 +64,10 @@ public:
 
     // One step of `dt` seconds, whatever the mode.
     void Simulate(float dt);
+    // Called at the top of every step, before its forces: for bodies whose wanted velocity is worked
+    // out from the velocity of that very step (the fixed updates of a frame all run before its steps).
+    int AddStepHook(std::function<void(float)> hook);
+    void RemoveStepHook(int id);
     void SyncTransforms();
 
     // Rays and casts do not report colliders that already hold their start.
@@ -142,6 +147,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
     std::map<uint64_t, Pair> pairs_;
+    std::map<int, std::function<void(float)>> stepHooks_;
+    int nextHook_ = 1;
     unsigned nextId_ = 1;
     unsigned topology_ = 1;  // bumped when bodies come and go, so that colliders look again
     bool stepping_ = false;

@@ -187,6 +187,7 @@ eng::Routine StageBuilder::RunStage() {
     GameServices::FadeOut(kFadeSeconds);
     if (AudioManager::Exists()) AudioManager::Instance()->FadeOutMusic(kFadeSeconds);
     co_await eng::Seconds{kFadeSeconds};
+    OnStageCleared();
     GameServices::AdvanceRunOrFinish();
 }
 

@@ -75,6 +75,9 @@ protected:
     virtual void OnBuilderStart() {}
     // The kind's own step once the stage instance stands (find named children, lay the stage out).
     virtual void OnStageSpawned() {}
+    // The kind's own step once a cleared stage has faded out, before the run goes on or the stage is
+    // left.
+    virtual void OnStageCleared() {}
     virtual eng::Routine CreateRoutine() { return RunStage(); }
     // Once play has begun (control handed over, fade-in started), in the same frame.
     virtual void OnPlayBegun() {}
