@@ -3,6 +3,8 @@
 // shown with their units. Neither panel can be cancelled.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
 #include "core/data/GameDatabase.h"
@@ -29,6 +31,13 @@ protected:
         rig->Until([&] { return (screen = rig->Find<StageClearScreenController>()) != nullptr; });
         return screen;
     }
+    // For a person to look at: build/<preset>/test-output/results/.
+    void Shot(const std::string& name) {
+        const std::filesystem::path out = std::filesystem::path(JIFFY_TEST_OUTPUT) / "results";
+        std::filesystem::create_directories(out);
+        std::string error;
+        EXPECT_TRUE(rig->Host().Screenshot((out / (name + ".png")).string(), error)) << error;
+    }
     static GameManager& Gm() { return *GameManager::Get(); }
     static UiViewRoot& Ui() { return *GameManager::GetUiRoot(); }
 
@@ -51,6 +60,7 @@ TEST_F(ResultsScreen, ARunIsRecordedAndItsPanelMovesBetweenItsTwoChoices) {
         if (screen->RunState() == RunResultState::Messages) rig->Tap("Return");
     }
     ASSERT_EQ(screen->RunState(), RunResultState::Choice);
+    Shot("run_result");
 
     MenuListViewA& panel = *Ui().RunResult();
     EXPECT_EQ(panel.Text("value"), "1:23.50");
@@ -96,6 +106,7 @@ TEST_F(ResultsScreen, ACourseStageShowsAmountsAndEarnsMedalsByThem) {
     EXPECT_EQ(panel.ValueText(), "250 pcs");
     EXPECT_NE(panel.ThresholdText(0).find(std::to_string(record->threshold1)), std::string::npos);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(panel.MedalShown(i), i < medals) << i;
+    Shot("course_result");
     EXPECT_EQ(Gm().GetSaveData().GetMedalRating(4, 0), medals);
 }
 
