@@ -4,8 +4,10 @@
 // of every view in a fixed order (after all screens, stages and routines have asked for theirs).
 // While time is stopped nothing is faded, shown or hidden.
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/framework/UiViewSet.h"
 
 namespace jiffy {
 
@@ -30,7 +32,9 @@ class PopupMessageView;
 class PromptIndicatorView;
 class RecordsListView;
 class SceneContentLoader;
+class MainMenuGridView;
 class StageSelectView;
+class WorldSelectView;
 class TickerView;
 
 class UiViewRoot : public eng::Component {
@@ -50,6 +54,8 @@ public:
     TickerView* Ticker() const { return ticker_.get(); }
     PopupMessageView* PopupMessage() const { return popupMessage_.get(); }
     StageSelectView* StageSelect() const { return stageSelect_.get(); }
+    MainMenuGridView* MainMenuGrid() const { return mainMenuGrid_.get(); }
+    WorldSelectView* WorldSelect() const { return worldSelect_.get(); }
     bool Bound() const { return bound_; }
     // The stage's views and the small panels of the menus.
     PlainPanelView* MenuBackdrop() const { return plainPanel_.get(); }
@@ -70,6 +76,13 @@ public:
     // The results screen's two panels: a single stage's and a run's.
     RecordsListView* StageResult() const { return records_.get(); }
     MenuListViewA* RunResult() const { return runResult_.get(); }
+    // The views a screen module registered (UiViewSet), or null before binding.
+    template <typename T>
+    T* ViewSet() const {
+        for (const auto& set : viewSets_)
+            if (T* t = dynamic_cast<T*>(set.get())) return t;
+        return nullptr;
+    }
 
 private:
     std::unique_ptr<PlainPanelView> plainPanel_;
@@ -89,11 +102,14 @@ private:
     std::unique_ptr<ProgressHudView> stageHud_;
     std::unique_ptr<PromptPanelView> promptPanel_;
     std::unique_ptr<StageSelectView> stageSelect_;
+    std::unique_ptr<MainMenuGridView> mainMenuGrid_;
+    std::unique_ptr<WorldSelectView> worldSelect_;
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;
     std::unique_ptr<PopupMessageView> popupMessage_;
     std::unique_ptr<RecordsListView> records_;
     std::unique_ptr<MenuListViewA> runResult_;
+    std::vector<std::unique_ptr<UiViewSet>> viewSets_;
     bool bound_ = false;
 };
 
