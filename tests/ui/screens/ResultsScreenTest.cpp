@@ -7,11 +7,15 @@
 
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
+#include "core/data/CardPartTable.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/GameObject.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/messages/MessageQueuePanel.h"
+#include "ui/messages/PopupMessageView.h"
 #include "ui/screens/StageClearScreenController.h"
 #include "ui/views/MenuListViewA.h"
 #include "ui/views/RecordsListView.h"
@@ -108,6 +112,44 @@ TEST_F(ResultsScreen, ACourseStageShowsAmountsAndEarnsMedalsByThem) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(panel.MedalShown(i), i < medals) << i;
     Shot("course_result");
     EXPECT_EQ(Gm().GetSaveData().GetMedalRating(4, 0), medals);
+}
+
+TEST_F(ResultsScreen, QueuedMessagesWaitWhileHeldThenShowOneWindowEachWithTheirReward) {
+    MessageQueuePanel* panel = GameServices::CreateMessageQueuePanel();
+    ASSERT_NE(panel, nullptr);
+    eng::Handle<eng::GameObject> object = &panel->Object();
+    panel->suspended = true;
+    panel->Enqueue({MessageKind::RewardIcon, 7, "Seven"});
+    panel->Enqueue({MessageKind::RewardFirstWord, 3, "Three"});
+    panel->Enqueue({MessageKind::RewardPoints, 50, "Fifty"});
+    rig->Frames(5);
+    EXPECT_EQ(panel->PendingCount(), 3) << "a held queue opens nothing";
+    EXPECT_EQ(panel->CurrentWindow(), nullptr);
+
+    panel->suspended = false;
+    rig->Frames(2);
+    PopupMessageView& popup = *Ui().PopupMessage();
+    EXPECT_EQ(panel->PendingCount(), 3) << "two waiting and one on screen";
+    EXPECT_NE(popup.BodyText().find("Seven"), std::string::npos);
+    EXPECT_EQ(popup.RewardIcon(), "art/icons/icon_007");
+    EXPECT_EQ(popup.ButtonLabel(2), "OK");
+    Shot("reward_icon");
+
+    rig->Tap("Return");
+    rig->Seconds(0.7f);
+    EXPECT_NE(popup.BodyText().find("Three"), std::string::npos);
+    EXPECT_EQ(popup.RewardWord(), GameManager::Localize(CardPartTable::FirstWordKey(3)));
+    EXPECT_FALSE(popup.RewardWord().empty());
+    Shot("reward_word");
+
+    rig->Tap("Return");
+    rig->Seconds(0.7f);
+    EXPECT_NE(popup.BodyText().find("Fifty"), std::string::npos);
+    EXPECT_FALSE(popup.RewardShown()) << "points have no picture";
+
+    rig->Tap("Return");
+    rig->Seconds(0.7f);
+    EXPECT_FALSE(object.Get()) << "the queue removes itself once it runs dry";
 }
 
 }  // namespace
