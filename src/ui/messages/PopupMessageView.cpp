@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/app/GameManager.h"
+#include "core/data/CardPartTable.h"
+#include "core/data/GameDatabase.h"
 #include "core/flow/SceneContentLoader.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -53,9 +55,38 @@ PopupMessageView::PopupMessageView(const SceneContentLoader& content) {
         buttons_.Add(TargetOn(b, i));
     }
     buttons_.Add(TargetOn(content.FindByPath(kBackdropPath), kBackdropId));
+    reward_ = content.FindByPath(kRewardPath);
+    if (eng::GameObject* r = reward_.Get()) {
+        rewardIcon_ = r->FindChild("Icon");
+        rewardWord_ = r->FindChild("Word");
+        if (eng::GameObject* w = rewardWord_.Get())
+            if (eng::GameObject* t = w->FindChild("Text")) rewardWordText_ = t->GetComponent<eng::Text>();
+    }
 }
 
-void PopupMessageView::Open(int mode, int) {
+void PopupMessageView::ShowReward(int mode, int value) {
+    eng::GameObject* reward = reward_.Get();
+    if (!reward) return;
+    const bool shown = mode >= 2 && mode <= 4;
+    reward->SetActive(shown);
+    if (!shown) return;
+    const int32_t id = value == 0 ? 1 : value;
+    if (eng::GameObject* icon = rewardIcon_.Get()) {
+        icon->SetActive(mode == 2);
+        const GameDatabase* db = GameManager::GetGameDatabase();
+        const SpriteEntry* e =
+            db ? db->uiConfig.GetSpriteTableC().Get(CardPartTable::IconSpriteName(id)) : nullptr;
+        if (auto* image = icon->GetComponent<eng::Image>(); image && e) image->sprite = e->sprite;
+    }
+    if (eng::GameObject* word = rewardWord_.Get()) word->SetActive(mode != 2);
+    if (eng::Text* t = rewardWordText_.Get()) {
+        const std::string key =
+            mode == 3 ? CardPartTable::FirstWordKey(id) : CardPartTable::SecondWordKey(id);
+        t->SetText(mode == 2 || value == 0 ? std::string() : GameManager::Localize(key));
+    }
+}
+
+void PopupMessageView::Open(int mode, int value) {
     mode_ = mode;
     choice_ = mode == 1 ? 1 : 2;
     for (int i = 0; i < kButtonCount; ++i) {
@@ -71,6 +102,7 @@ void PopupMessageView::Open(int mode, int) {
     ShowChoiceParts(choice_);
     buttons_.SetShownAll(true);
     buttons_.SetEnabledAll(true);
+    ShowReward(mode, value);
 }
 
 void PopupMessageView::SetBody(int, const std::string& text) {
@@ -147,6 +179,23 @@ const std::string& PopupMessageView::BodyText() const {
 const std::string& PopupMessageView::ButtonLabel(int i) const {
     eng::Text* t = i >= 0 && i < kButtonCount ? labels_[i].Get() : nullptr;
     return t ? t->text : kEmpty;
+}
+
+bool PopupMessageView::RewardShown() const {
+    eng::GameObject* r = reward_.Get();
+    return r && r->ActiveSelf();
+}
+
+const std::string& PopupMessageView::RewardWord() const {
+    eng::Text* t = rewardWordText_.Get();
+    eng::GameObject* w = rewardWord_.Get();
+    return t && w && w->ActiveSelf() ? t->text : kEmpty;
+}
+
+const std::string& PopupMessageView::RewardIcon() const {
+    eng::GameObject* icon = rewardIcon_.Get();
+    auto* image = icon && icon->ActiveSelf() ? icon->GetComponent<eng::Image>() : nullptr;
+    return image ? image->sprite : kEmpty;
 }
 
 bool PopupMessageView::ButtonShown(int i) const {

@@ -2,7 +2,8 @@
 // The popup panel that every message window uses in turn: a dimmed backdrop, a rounded panel with the
 // message, and its choice buttons with a focus ring that follows the cursor. Mode 0 is a plain
 // message with one button; mode 1 a question whose two answers the cursor moves between (it starts
-// on the second). Keys and pad confirm the answer under the cursor; a click confirms the clicked one.
+// on the second); modes 2, 3 and 4 announce a reward with its icon, first or second title word. Keys and pad
+// confirm the answer under the cursor; a click confirms the clicked one.
 #include <string>
 
 #include "engine/scene/Handle.h"
@@ -27,6 +28,8 @@ public:
     static constexpr const char* kPanelPath = "UiRoot/Popup/Panel";
     static constexpr const char* kBackdropPath = "UiRoot/Popup/Backdrop";
     static constexpr const char* kBodyPath = "UiRoot/Popup/Panel/Body";
+    // What a reward window shows of its reward: the icon (mode 2) or the title word (modes 3 and 4).
+    static constexpr const char* kRewardPath = "UiRoot/Popup/Panel/Reward";
     static constexpr const char* kButtonPaths[kButtonCount] = {"UiRoot/Popup/Panel/Buttons/First",
                                                                "UiRoot/Popup/Panel/Buttons/Second",
                                                                "UiRoot/Popup/Panel/Buttons/Single"};
@@ -40,6 +43,8 @@ public:
     explicit PopupMessageView(const SceneContentLoader& content);
 
     void Open(int mode, int value);
+    // The reward part of modes 2 to 4 (value 0 stands for the first icon); hidden in the others.
+    void ShowReward(int mode, int value);
     void SetBody(int mode, const std::string& text);
     // One frame of the confirm test: true once the player has answered.
     bool TryConfirm();
@@ -56,6 +61,9 @@ public:
     const std::string& BodyText() const;
     const std::string& ButtonLabel(int i) const;
     bool ButtonShown(int i) const;
+    bool RewardShown() const;
+    const std::string& RewardWord() const;
+    const std::string& RewardIcon() const;
 
 private:
     int mode_ = 0;
@@ -68,6 +76,8 @@ private:
     eng::Handle<eng::GameObject> focus_[kButtonCount];
     eng::Handle<eng::Text> labels_[kButtonCount];
     AnimatedButtonGroup buttons_;
+    eng::Handle<eng::GameObject> reward_, rewardIcon_, rewardWord_;
+    eng::Handle<eng::Text> rewardWordText_;
     float openTime_ = 0;
     float pulse_ = 0;
     int panelState_ = 1;

@@ -26,6 +26,8 @@ protected:
     static void SetUpTestSuite() {
         data_ = std::make_unique<DataFolder>("debug-menu");
         rig_ = std::make_unique<GameRig>(data_->path);
+        // Each test may run alone (as the test runner runs them): the menu is there once the game is up.
+        rig_->Until([] { return rig_->Find<DebugMenu>() != nullptr; });
     }
     static void TearDownTestSuite() {
         rig_.reset();

@@ -3,13 +3,19 @@
 // shown with their units. Neither panel can be cancelled.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
+#include "core/data/CardPartTable.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/GameObject.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/messages/MessageQueuePanel.h"
+#include "ui/messages/PopupMessageView.h"
 #include "ui/screens/StageClearScreenController.h"
 #include "ui/views/MenuListViewA.h"
 #include "ui/views/RecordsListView.h"
@@ -28,6 +34,13 @@ protected:
         StageClearScreenController* screen = nullptr;
         rig->Until([&] { return (screen = rig->Find<StageClearScreenController>()) != nullptr; });
         return screen;
+    }
+    // For a person to look at: build/<preset>/test-output/results/.
+    void Shot(const std::string& name) {
+        const std::filesystem::path out = std::filesystem::path(JIFFY_TEST_OUTPUT) / "results";
+        std::filesystem::create_directories(out);
+        std::string error;
+        EXPECT_TRUE(rig->Host().Screenshot((out / (name + ".png")).string(), error)) << error;
     }
     static GameManager& Gm() { return *GameManager::Get(); }
     static UiViewRoot& Ui() { return *GameManager::GetUiRoot(); }
@@ -51,6 +64,7 @@ TEST_F(ResultsScreen, ARunIsRecordedAndItsPanelMovesBetweenItsTwoChoices) {
         if (screen->RunState() == RunResultState::Messages) rig->Tap("Return");
     }
     ASSERT_EQ(screen->RunState(), RunResultState::Choice);
+    Shot("run_result");
 
     MenuListViewA& panel = *Ui().RunResult();
     EXPECT_EQ(panel.Text("value"), "1:23.50");
@@ -96,7 +110,46 @@ TEST_F(ResultsScreen, ACourseStageShowsAmountsAndEarnsMedalsByThem) {
     EXPECT_EQ(panel.ValueText(), "250 pcs");
     EXPECT_NE(panel.ThresholdText(0).find(std::to_string(record->threshold1)), std::string::npos);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(panel.MedalShown(i), i < medals) << i;
+    Shot("course_result");
     EXPECT_EQ(Gm().GetSaveData().GetMedalRating(4, 0), medals);
+}
+
+TEST_F(ResultsScreen, QueuedMessagesWaitWhileHeldThenShowOneWindowEachWithTheirReward) {
+    MessageQueuePanel* panel = GameServices::CreateMessageQueuePanel();
+    ASSERT_NE(panel, nullptr);
+    eng::Handle<eng::GameObject> object = &panel->Object();
+    panel->suspended = true;
+    panel->Enqueue({MessageKind::RewardIcon, 7, "Seven"});
+    panel->Enqueue({MessageKind::RewardFirstWord, 3, "Three"});
+    panel->Enqueue({MessageKind::RewardPoints, 50, "Fifty"});
+    rig->Frames(5);
+    EXPECT_EQ(panel->PendingCount(), 3) << "a held queue opens nothing";
+    EXPECT_EQ(panel->CurrentWindow(), nullptr);
+
+    panel->suspended = false;
+    rig->Frames(2);
+    PopupMessageView& popup = *Ui().PopupMessage();
+    EXPECT_EQ(panel->PendingCount(), 3) << "two waiting and one on screen";
+    EXPECT_NE(popup.BodyText().find("Seven"), std::string::npos);
+    EXPECT_EQ(popup.RewardIcon(), "art/icons/icon_007");
+    EXPECT_EQ(popup.ButtonLabel(2), "OK");
+    Shot("reward_icon");
+
+    rig->Tap("Return");
+    rig->Seconds(0.7f);
+    EXPECT_NE(popup.BodyText().find("Three"), std::string::npos);
+    EXPECT_EQ(popup.RewardWord(), GameManager::Localize(CardPartTable::FirstWordKey(3)));
+    EXPECT_FALSE(popup.RewardWord().empty());
+    Shot("reward_word");
+
+    rig->Tap("Return");
+    rig->Seconds(0.7f);
+    EXPECT_NE(popup.BodyText().find("Fifty"), std::string::npos);
+    EXPECT_FALSE(popup.RewardShown()) << "points have no picture";
+
+    rig->Tap("Return");
+    rig->Seconds(0.7f);
+    EXPECT_FALSE(object.Get()) << "the queue removes itself once it runs dry";
 }
 
 }  // namespace
