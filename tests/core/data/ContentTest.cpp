@@ -121,7 +121,7 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         {"negative weight", [](Loaded& c) { c.db.drawPools.items[0].entries[0].weight = -1; }},
         {"negative weight", [](Loaded& c) { c.db.drawPrizes.items[0].weight = -3; }},
         {"pool 77 does not exist", [](Loaded& c) { c.db.drawPlans.items[0].poolRefs[0].poolId = 77; }},
-        {"stage 9 does not exist", [](Loaded& c) { c.db.drawPools.items[0].entries[0].stageNumber = 9; }},
+        {"stage 999 does not exist", [](Loaded& c) { c.db.drawPools.items[0].entries[0].stageNumber = 999; }},
         {"run plan 19 does not exist",
          [](Loaded& c) {
              UnlockCondition u = c.db.unlockConditions.items[0];
