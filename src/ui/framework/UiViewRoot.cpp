@@ -55,6 +55,8 @@ void UiViewRoot::Bind(const SceneContentLoader& content) {
     promptPanel_ = std::make_unique<PromptPanelView>(content);
     records_ = std::make_unique<RecordsListView>(content);
     runResult_ = std::make_unique<MenuListViewA>(content);
+    for (UiViewSetFactory make : UiViewSetRegistration::Factories())
+        if (auto set = make(content)) viewSets_.push_back(std::move(set));
     bound_ = true;
 }
 
@@ -92,6 +94,7 @@ void UiViewRoot::Step(float dt) {
     promptPanel_->root.Apply();
     records_->ApplyVisibility();
     runResult_->ApplyVisibility();
+    for (const auto& set : viewSets_) set->ApplyVisibility();
     // The stage's own views stay as they are under the pause menu: nothing asks for them then.
     if (AppRoot::Exists() && AppRoot::Instance()->Pause().Paused()) return;
     courseCount_->ApplyVisibility();

@@ -4,8 +4,10 @@
 // of every view in a fixed order (after all screens, stages and routines have asked for theirs).
 // While time is stopped nothing is faded, shown or hidden.
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/framework/UiViewSet.h"
 
 namespace jiffy {
 
@@ -74,6 +76,13 @@ public:
     // The results screen's two panels: a single stage's and a run's.
     RecordsListView* StageResult() const { return records_.get(); }
     MenuListViewA* RunResult() const { return runResult_.get(); }
+    // The views a screen module registered (UiViewSet), or null before binding.
+    template <typename T>
+    T* ViewSet() const {
+        for (const auto& set : viewSets_)
+            if (T* t = dynamic_cast<T*>(set.get())) return t;
+        return nullptr;
+    }
 
 private:
     std::unique_ptr<PlainPanelView> plainPanel_;
@@ -100,6 +109,7 @@ private:
     std::unique_ptr<PopupMessageView> popupMessage_;
     std::unique_ptr<RecordsListView> records_;
     std::unique_ptr<MenuListViewA> runResult_;
+    std::vector<std::unique_ptr<UiViewSet>> viewSets_;
     bool bound_ = false;
 };
 

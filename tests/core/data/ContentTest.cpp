@@ -176,6 +176,23 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
              c.db.drawPrizes.items.push_back(p);
          }},
         {"icon 200 does not exist", [](Loaded& c) { c.db.drawPrizes.items[0].itemId = 200; }},
+        // The draw's table: a prize with id 0, of a kind the draw does not know, drawn twice over
+        // (above), or with a negative weight (above); and parts that can never be owned.
+        {"draw prize 0: id must be 1 or more", [](Loaded& c) { c.db.drawPrizes.items[0].id = 0; }},
+        {"unknown kind 4", [](Loaded& c) { c.db.drawPrizes.items[0].kind = 4; }},
+        {"a prize that the draw does not hold", [](Loaded& c) { c.db.drawPrizes.items.pop_back(); }},
+        {"a reward that no unlock condition grants",
+         [](Loaded& c) {
+             for (auto& u : c.db.unlockConditions.items)
+                 if (u.rewardKind == 2) u.rewardKind = 1;
+         }},
+        {"draw settings: a cost below 1", [](Loaded& c) { c.db.drawCosts.firstDrawCost = 0; }},
+        {"the goal of all the others is not in the highest tier",
+         [](Loaded& c) {
+             for (auto& i : c.db.items.items)
+                 if (i.kind == 5) i.tier = 0;
+         }},
+        {"item 0: id must be 1 or more", [](Loaded& c) { c.db.items.items[0].id = 0; }},
     };
     for (const Case& c : cases) {
         Loaded content;
