@@ -477,8 +477,22 @@ void Physics3D::WriteBack() {
         if (c->object_ && c->attached_) PlaceStandalone(*c);
 }
 
+int Physics3D::AddStepCallback(StepCallback callback) {
+    stepCallbacks_.emplace_back(nextCallbackId_, std::move(callback));
+    return nextCallbackId_++;
+}
+
+void Physics3D::RemoveStepCallback(int id) {
+    std::erase_if(stepCallbacks_, [id](const auto& c) { return c.first == id; });
+}
+
 void Physics3D::Simulate(float dt) {
     if (dt <= 0 || stepping_) return;
+    if (!stepCallbacks_.empty()) {
+        // A copy: a callback may add or remove callbacks.
+        const auto callbacks = stepCallbacks_;
+        for (const auto& [id, callback] : callbacks) callback(dt);
+    }
     SyncTransforms();
     for (Rigidbody* rb : bodies_) {
         glm::vec3 force = std::exchange(rb->pendingForce_, glm::vec3(0));

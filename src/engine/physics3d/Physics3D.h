@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -61,8 +62,13 @@ public:
     CollisionMatrix& Layers() { return layers_; }
     const CollisionMatrix& Layers() const { return layers_; }
 
-    // One step of `dt` seconds, whatever the mode.
+    // One step of `dt` seconds, whatever the mode. The step callbacks run first, in the order they
+    // were added: what a component works out for each step (a velocity, a sensor's timer) is worked
+    // out right before that step, however many steps a frame holds.
     void Simulate(float dt);
+    using StepCallback = std::function<void(float dt)>;
+    int AddStepCallback(StepCallback callback);  // returns an id for RemoveStepCallback
+    void RemoveStepCallback(int id);
     void SyncTransforms();
 
     // Rays and casts do not report colliders that already hold their start.
@@ -145,6 +151,8 @@ private:
     unsigned nextId_ = 1;
     unsigned topology_ = 1;  // bumped when bodies come and go, so that colliders look again
     bool stepping_ = false;
+    std::vector<std::pair<int, StepCallback>> stepCallbacks_;
+    int nextCallbackId_ = 1;
 };
 
 }  // namespace eng

@@ -140,6 +140,7 @@ eng::Routine StageBuilder::RunStage() {
             co_await eng::NextFrame{};
             continue;
         }
+        if (GameServices::IsFadeSettled() && gm && !gm->StageCleared && !gm->StageFailed) OnPlayFrame();
         const bool decided = gm && (gm->StageCleared || gm->StageFailed);
         if (!GameServices::IsFadeSettled() || !decided) {
             RefreshHud();
@@ -151,6 +152,7 @@ eng::Routine StageBuilder::RunStage() {
 
     if (pause) pause->SetPauseAllowed(false);
     Ended = true;
+    OnPlayEnded();
     RefreshHud();
     const bool cleared = gm->StageCleared;
     if (cleared) {

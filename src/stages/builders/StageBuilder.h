@@ -74,6 +74,10 @@ protected:
     virtual void OnBuilderStart() {}
     // The kind's own step once the stage instance stands (find named children, lay the stage out).
     virtual void OnStageSpawned() {}
+    // The kind's own step of each play frame, once the fade-in has settled and while the stage is
+    // undecided; and its step once play has ended.
+    virtual void OnPlayFrame() {}
+    virtual void OnPlayEnded() {}
     virtual eng::Routine CreateRoutine() { return RunStage(); }
 
     // The descendant of the stage instance of that name; a missing one is logged with `what`.

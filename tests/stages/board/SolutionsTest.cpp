@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,9 +11,7 @@
 #include "BoardPosition.h"
 #include "BoardSolver.h"
 #include "BoardStage.h"
-#include "DriveScript.h"
-#include "Driver.h"
-#include "core/flow/GameRig.h"
+#include "stages/ScriptedStage.h"
 #include "stages/board/BoardStageBuilder.h"
 
 namespace jiffy::test {
@@ -23,38 +20,10 @@ namespace {
 constexpr int kStages = 100;
 const std::string kSource = JIFFY_SOURCE_DIR;
 
-// One game for every script: each `stage` command enters from wherever the last one left the game.
-class ScriptedBoard : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        data_ = std::make_unique<DataFolder>("board-scripts");
-        rig_ = std::make_unique<GameRig>(data_->path);
-    }
-    static void TearDownTestSuite() {
-        rig_.reset();
-        data_.reset();
-    }
-
-    // Runs a script; the last `state` line it printed comes back parsed.
-    static nlohmann::json Play(const std::string& script, std::string& error) {
-        drive::ParseResult parsed = drive::ParseScript(script, "script");
-        if (!parsed.error.empty()) {
-            error = parsed.error;
-            return {};
-        }
-        drive::DriverOptions options;
-        options.solutionsFolder = kSource + "/tests/solutions";
-        std::string last;
-        drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
-        if (!driver.Run(parsed.commands)) error = driver.Error();
-        return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
-    }
-
-    static std::unique_ptr<DataFolder> data_;
-    static std::unique_ptr<GameRig> rig_;
+struct BoardScripts {
+    static constexpr const char* kFolder = "board-scripts";
 };
-std::unique_ptr<DataFolder> ScriptedBoard::data_;
-std::unique_ptr<GameRig> ScriptedBoard::rig_;
+using ScriptedBoard = ScriptedStage<BoardScripts>;
 
 class BoardSolution : public ScriptedBoard, public ::testing::WithParamInterface<int> {};
 
