@@ -99,6 +99,8 @@ void TriggeredWalker::Step(float dt) {
                 break;
             }
             if (glm::distance(GetTransform().Position(), HomePosition) <= kHomeReach) {
+                // Home exactly: a walk that set out short of home would end as far beyond its beat.
+                GetTransform().SetPosition(HomePosition);
                 Returning = false;
                 States.Request(TriggeredWalkerState::Wait);
                 break;
