@@ -1,28 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include <fmt/format.h>
 
-#include "stages/ScriptedStage.h"
+#include "stages/ScriptedGame.h"
 
 namespace jiffy::test {
 namespace {
 
 constexpr int kStages = 50;
-const std::string kSource = JIFFY_SOURCE_DIR;
 
 struct BlockScripts {
-    static constexpr const char* kFolder = "block-scripts";
+    static constexpr const char* kName = "block-scripts";
 };
-using ScriptedBlocks = ScriptedStage<BlockScripts>;
+using ScriptedBlocks = ScriptedGame<BlockScripts>;
 
 nlohmann::json StageFile(int stage) {
-    std::ifstream in(kSource + fmt::format("/content/stages/blocks/{:03}.json", stage));
-    return nlohmann::json::parse(in);
+    return nlohmann::json::parse(ReadSourceFile(fmt::format("content/stages/blocks/{:03}.json", stage)));
 }
 
 // Every recorded solution earns three medals at 60 frames a second, and still clears the room at 30
@@ -51,12 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Recorded, BlockSolution,
 // Every way a room is lost, each shown by a script of its own.
 TEST_F(ScriptedBlocks, EachWayOfFailingFails) {
     for (const char* name : {"blocks_fail_guard"}) {
-        std::ifstream in(kSource + "/tests/scripts/" + name + ".txt");
-        ASSERT_TRUE(in) << name;
-        std::stringstream text;
-        text << in.rdbuf();
+        const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
+        ASSERT_FALSE(text.empty()) << name;
         std::string error;
-        const nlohmann::json state = Play(text.str(), error);
+        const nlohmann::json state = Play(text, error);
         EXPECT_EQ(error, "") << name;
         EXPECT_EQ(state["failed"], true) << name;
         EXPECT_EQ(state["medals"], 0) << name;
