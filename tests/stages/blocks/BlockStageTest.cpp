@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "core/app/GameLaunch.h"
 #include "core/app/GameManager.h"
@@ -33,7 +36,8 @@ using S = PushableBlockState;
 class BlockRoomTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        data_ = std::make_unique<DataFolder>("block-rooms");
+        // The runner plays the cases in parallel processes: a folder of each one's own.
+        data_ = std::make_unique<DataFolder>(fmt::format("block-rooms-{}", getpid()));
         rig_ = std::make_unique<GameRig>(data_->path);
     }
     static void TearDownTestSuite() {
