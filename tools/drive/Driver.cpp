@@ -288,7 +288,10 @@ bool Driver::Execute(const Command& c) {
                 clock_ = 0;
                 return true;
             }
-            if (!UntilHolds([this] { return Probe(host_.GetWorld()).control; }))
+            // A stage on display (the same one entered again, say) still has control until the
+            // scene swap takes it away: wait for the swap first, then for the new stage's control.
+            if (!UntilHolds([this] { return !Probe(host_.GetWorld()).control; }) ||
+                !UntilHolds([this] { return Probe(host_.GetWorld()).control; }))
                 return error_ = "the stage never gave the player control", false;
             clock_ = 0;
             return true;
@@ -314,8 +317,20 @@ bool Driver::Execute(const Command& c) {
                 return false;
             }
             clock_ = 0;
+            // The solution's input, up to the frame the stage is decided: whatever is left of it would
+            // only play into the end popups.
+            auto decided = [this] {
+                const GameProbe q = Probe(host_.GetWorld());
+                return q.cleared || q.failed;
+            };
             for (const auto& sub : r.commands) {
-                if (!Execute(sub)) return false;
+                if (decided()) break;
+                if (sub.kind != CommandKind::Wait) {
+                    if (!Execute(sub)) return false;
+                    continue;
+                }
+                const int n = std::max(1, static_cast<int>(std::lround(sub.seconds * options_.fps)));
+                for (int i = 0; i < n && !decided() && !host_.QuitRequested(); ++i) Frame();
             }
             return true;
         }

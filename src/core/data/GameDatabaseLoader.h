@@ -32,8 +32,8 @@ inline constexpr const char* kAmountsStages = "tables/amounts_stages.json";
 inline constexpr const char* kBoardSettings = "tables/board_settings.json";
 // The board's stages are the solver-checked stage files themselves, one a stage: 001.json, 002.json ...
 inline constexpr const char* kBoardStageFolder = "stages/board/";
+inline constexpr const char* kBlockStageFolder = "stages/blocks/";
 inline constexpr const char* kBlockSettings = "tables/block_settings.json";
-inline constexpr const char* kBlockStages = "tables/block_stages.json";
 inline constexpr const char* kWalkerSettings = "tables/walker_settings.json";
 inline constexpr const char* kWalkerStages = "tables/walker_stages.json";
 }  // namespace GameDataFiles

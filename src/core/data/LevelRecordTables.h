@@ -38,8 +38,29 @@ struct MedalThresholds : StageRecord {
     }
 };
 
+// One block of a block room: its cell (column, row from the top left), its facing (up 0, down 1,
+// left 2, right 3) and its identity (1 plain, 2 striped, 3 dotted).
+struct BlockRoomBlock {
+    int32_t column = 0, row = 0;
+    int32_t facing = 0;
+    int32_t identity = 1;
+};
+
+// The room of a block stage: one text row per row of cells from the far side, the blocks in the order
+// they register, and the patrolling hazard's walk when there is one.
+struct BlockRoomLayout {
+    std::vector<std::string> rows;
+    std::vector<BlockRoomBlock> blocks;
+    bool hasHazard = false;
+    int32_t hazardFrom[2] = {0, 0};
+    int32_t hazardTo[2] = {0, 0};
+};
+
+// A block stage's record (kind 3): rated by time; `variant` is the push rule (1 forward only, 2
+// backward only, else both). The room comes with the stage file, not from the record's fields.
 struct BlockStageRecord : StageRecord {
     int32_t variant = 0;
+    BlockRoomLayout room;
     static void Fields(RecordFields<BlockStageRecord>& f) {
         BaseFields(f);
         f("variant", &BlockStageRecord::variant);

@@ -62,7 +62,9 @@ public:
     CollisionMatrix& Layers() { return layers_; }
     const CollisionMatrix& Layers() const { return layers_; }
 
-    // One step of `dt` seconds, whatever the mode.
+    // One step of `dt` seconds, whatever the mode. The step callbacks run first, in the order they
+    // were added: what a component works out for each step (a velocity, a sensor's timer) is worked
+    // out right before that step, however many steps a frame holds.
     void Simulate(float dt);
     // Called at the top of every step, before its forces: for bodies whose wanted velocity is worked
     // out from the velocity of that very step (the fixed updates of a frame all run before its steps).
