@@ -41,20 +41,23 @@ protected:
         data_.reset();
     }
 
-    // Runs a script; the last `state` line it printed comes back parsed.
-    static nlohmann::json Play(const std::string& script, std::string& error) {
+    // Runs a script at `fps` frames a second; the last `state` line it printed comes back parsed.
+    static nlohmann::json Play(const std::string& script, std::string& error, float fps = 60) {
         drive::ParseResult parsed = drive::ParseScript(script, "script");
         if (!parsed.error.empty()) {
             error = parsed.error;
             return {};
         }
         drive::DriverOptions options;
+        options.fps = fps;
         options.solutionsFolder = kSourceDir + "/tests/solutions";
         std::string last;
         drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
         if (!driver.Run(parsed.commands)) error = driver.Error();
         return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
     }
+
+    static GameRig& Rig() { return *rig_; }
 
     static inline std::unique_ptr<DataFolder> data_;
     static inline std::unique_ptr<GameRig> rig_;

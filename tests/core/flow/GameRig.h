@@ -47,7 +47,9 @@ public:
 
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit GameRig(const std::filesystem::path& data, const std::string& language = "english")
+    // `clock` stands in for the calendar (a fixed reading when none is given).
+    explicit GameRig(const std::filesystem::path& data, const std::string& language = "english",
+                     std::function<CalendarReading()> clock = {})
         : host_((KeepDriverLoaded(), RigOptions())) {
         SteamApiHost::ResetStatics();
         std::string error;
@@ -60,7 +62,7 @@ public:
         SteamApiHost::SetStartInfo(start);
         LaunchOptions launch;
         launch.dataFolder = data.string();
-        launch.clock = [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
+        launch.clock = clock ? std::move(clock) : [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
         launch.resizeWindow = false;
         if (started_) started_ = LaunchGame(host_, launch, error);
         EXPECT_TRUE(started_) << error;
