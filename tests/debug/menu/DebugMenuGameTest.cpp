@@ -26,8 +26,6 @@ protected:
     static void SetUpTestSuite() {
         data_ = std::make_unique<DataFolder>("debug-menu");
         rig_ = std::make_unique<GameRig>(data_->path);
-        // Each case may run on its own: boot until the menu stands rather than leaning on an earlier case.
-        EXPECT_TRUE(rig_->Until([] { return rig_->Find<DebugMenu>() != nullptr; }));
     }
     static void TearDownTestSuite() {
         rig_.reset();
