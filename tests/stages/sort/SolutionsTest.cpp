@@ -59,6 +59,23 @@ TEST_F(ScriptedSort, EachWayOfFailingFails) {
     }
 }
 
+// The pad and the mouse play both kinds as the keyboard does: a click on a container chooses it.
+TEST_F(ScriptedSort, PadAndMousePlayThemToo) {
+    // At 1280x720 the two jars of the first amounts stage stand 210 canvas units either side of the
+    // middle, their paint from 150 units above it down to 350 below.
+    const char* scripts[] = {
+        "stage amounts 1\nwait 0.6\nclick 500 427\nwait 0.3\nclick 780 427\nuntil cleared\nstate\n",
+        "stage units 1\nwait 0.6\npress pad.south\nwait 0.2\npress pad.right\nwait 0.2\npress pad.south\n"
+        "until cleared\nstate\n",
+    };
+    for (const char* script : scripts) {
+        std::string error;
+        const nlohmann::json state = Play(script, error);
+        EXPECT_EQ(error, "") << script;
+        EXPECT_EQ(state["medals"], 3) << script;
+    }
+}
+
 // Waiting a stage's whole three-medal time without a press leaves it undecided, the clock running.
 TEST_F(ScriptedSort, DoingNothingEarnsNoMedal) {
     for (const KindStage& ks : std::vector<KindStage>{{"amounts", 1}, {"amounts", 100}, {"units", 1}}) {
