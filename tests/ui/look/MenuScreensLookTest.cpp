@@ -18,11 +18,11 @@
 #include "save/data/SaveData.h"
 #include "steam/host/RecordsStore.h"
 #include "ui/framework/UiViewRoot.h"
-#include "ui/options/OptionsScreenController.h"
-#include "ui/records/RecordsScreenController.h"
-#include "ui/records/RecordsUiController.h"
-#include "ui/records/RecordsView.h"
-#include "ui/run_select/RunSelectScreenController.h"
+#include "ui/screens/options/OptionsScreenController.h"
+#include "ui/screens/records/RecordsScreenController.h"
+#include "ui/screens/records/RecordsUiController.h"
+#include "ui/screens/records/RecordsView.h"
+#include "ui/screens/run_select/RunSelectScreenController.h"
 
 namespace jiffy {
 namespace {

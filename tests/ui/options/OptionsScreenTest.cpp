@@ -11,12 +11,12 @@
 #include "core/flow/TitleScreenController.h"
 #include "engine/canvas/Text.h"
 #include "save/data/AudioSettingsData.h"
-#include "ui/options/AudioSettingsView.h"
-#include "ui/options/HelpPagesView.h"
-#include "ui/options/OptionsCategoryView.h"
-#include "ui/options/OptionsScreenController.h"
-#include "ui/options/OptionsViewRoot.h"
-#include "ui/options/SettingsPanel.h"
+#include "ui/screens/options/AudioSettingsView.h"
+#include "ui/screens/options/HelpPagesView.h"
+#include "ui/screens/options/OptionsCategoryView.h"
+#include "ui/screens/options/OptionsScreenController.h"
+#include "ui/screens/options/OptionsViewRoot.h"
+#include "ui/screens/options/SettingsPanel.h"
 
 namespace jiffy {
 namespace {

@@ -18,9 +18,9 @@
 #include "steam/host/SteamApiHost.h"
 #include "ui/framework/KeyedSpriteSwitcher.h"
 #include "ui/messages/MessageWindow.h"
-#include "ui/records/RecordsScreenController.h"
-#include "ui/records/RecordsUiController.h"
-#include "ui/records/RecordsView.h"
+#include "ui/screens/records/RecordsScreenController.h"
+#include "ui/screens/records/RecordsUiController.h"
+#include "ui/screens/records/RecordsView.h"
 
 namespace jiffy {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Text.h"
 #include "save/data/SaveData.h"
-#include "ui/run_select/RunSelectScreenController.h"
-#include "ui/run_select/RunSelectView.h"
-#include "ui/run_select/RunSelectViewRoot.h"
+#include "ui/screens/run_select/RunSelectScreenController.h"
+#include "ui/screens/run_select/RunSelectView.h"
+#include "ui/screens/run_select/RunSelectViewRoot.h"
 
 namespace jiffy {
 namespace {

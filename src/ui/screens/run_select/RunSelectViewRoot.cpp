@@ -1,9 +1,9 @@
-#include "ui/run_select/RunSelectViewRoot.h"
+#include "ui/screens/run_select/RunSelectViewRoot.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/run_select/RunSelectView.h"
+#include "ui/screens/run_select/RunSelectView.h"
 
 namespace jiffy {
 

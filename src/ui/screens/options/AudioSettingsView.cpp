@@ -1,4 +1,4 @@
-#include "ui/options/AudioSettingsView.h"
+#include "ui/screens/options/AudioSettingsView.h"
 
 #include <algorithm>
 

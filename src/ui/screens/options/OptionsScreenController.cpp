@@ -1,4 +1,4 @@
-#include "ui/options/OptionsScreenController.h"
+#include "ui/screens/options/OptionsScreenController.h"
 
 #include "core/app/GameManager.h"
 #include "core/audio/AudioManager.h"
@@ -11,11 +11,11 @@
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/framework/ViewParts.h"
-#include "ui/options/AudioSettingsView.h"
-#include "ui/options/HelpPagesView.h"
-#include "ui/options/OptionsCategoryView.h"
-#include "ui/options/OptionsViewRoot.h"
-#include "ui/options/SettingsPanel.h"
+#include "ui/screens/options/AudioSettingsView.h"
+#include "ui/screens/options/HelpPagesView.h"
+#include "ui/screens/options/OptionsCategoryView.h"
+#include "ui/screens/options/OptionsViewRoot.h"
+#include "ui/screens/options/SettingsPanel.h"
 
 namespace jiffy {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/run_select/RunSelectScreenController.h"
+#include "ui/screens/run_select/RunSelectScreenController.h"
 
 #include "core/app/GameManager.h"
 #include "core/data/GameDatabase.h"
@@ -13,8 +13,8 @@
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/framework/ViewParts.h"
-#include "ui/run_select/RunSelectView.h"
-#include "ui/run_select/RunSelectViewRoot.h"
+#include "ui/screens/run_select/RunSelectView.h"
+#include "ui/screens/run_select/RunSelectViewRoot.h"
 
 namespace jiffy {
 namespace {

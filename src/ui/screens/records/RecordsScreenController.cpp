@@ -1,4 +1,4 @@
-#include "ui/records/RecordsScreenController.h"
+#include "ui/screens/records/RecordsScreenController.h"
 
 #include "core/app/GameLaunch.h"
 #include "core/app/GameManager.h"
@@ -18,8 +18,8 @@
 #include "ui/framework/UiViewRoot.h"
 #include "ui/framework/ViewParts.h"
 #include "ui/messages/MessageWindow.h"
-#include "ui/records/RecordsUiController.h"
-#include "ui/records/RecordsView.h"
+#include "ui/screens/records/RecordsUiController.h"
+#include "ui/screens/records/RecordsView.h"
 
 namespace jiffy {
 namespace {

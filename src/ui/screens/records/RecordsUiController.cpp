@@ -1,4 +1,4 @@
-#include "ui/records/RecordsUiController.h"
+#include "ui/screens/records/RecordsUiController.h"
 
 #include "core/app/AppRoot.h"
 #include "core/app/GameSaveRules.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "ui/framework/PulseDotsIndicator.h"
 #include "ui/framework/ViewParts.h"
-#include "ui/records/RecordsView.h"
+#include "ui/screens/records/RecordsView.h"
 
 namespace jiffy {
 

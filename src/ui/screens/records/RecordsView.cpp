@@ -1,4 +1,4 @@
-#include "ui/records/RecordsView.h"
+#include "ui/screens/records/RecordsView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/options/OptionsCategoryView.h"
+#include "ui/screens/options/OptionsCategoryView.h"
 
 #include "core/app/GameManager.h"
 #include "core/input/PlayerInputState.h"

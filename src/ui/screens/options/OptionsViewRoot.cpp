@@ -1,12 +1,12 @@
-#include "ui/options/OptionsViewRoot.h"
+#include "ui/screens/options/OptionsViewRoot.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/options/AudioSettingsView.h"
-#include "ui/options/HelpPagesView.h"
-#include "ui/options/OptionsCategoryView.h"
-#include "ui/options/SettingsPanel.h"
+#include "ui/screens/options/AudioSettingsView.h"
+#include "ui/screens/options/HelpPagesView.h"
+#include "ui/screens/options/OptionsCategoryView.h"
+#include "ui/screens/options/SettingsPanel.h"
 
 namespace jiffy {
 

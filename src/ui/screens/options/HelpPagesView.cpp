@@ -1,4 +1,4 @@
-#include "ui/options/HelpPagesView.h"
+#include "ui/screens/options/HelpPagesView.h"
 
 #include <fmt/format.h>
 

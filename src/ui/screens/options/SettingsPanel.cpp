@@ -1,4 +1,4 @@
-#include "ui/options/SettingsPanel.h"
+#include "ui/screens/options/SettingsPanel.h"
 
 #include <algorithm>
 

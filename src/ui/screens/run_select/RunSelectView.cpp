@@ -1,4 +1,4 @@
-#include "ui/run_select/RunSelectView.h"
+#include "ui/screens/run_select/RunSelectView.h"
 
 #include <algorithm>
 #include <cmath>
