@@ -19,6 +19,13 @@
 
 namespace jiffy::test {
 
+inline eng::HostOptions RigOptions();
+inline eng::HostOptions SizedOptions(glm::ivec2 size) {
+    eng::HostOptions o = RigOptions();
+    o.size = size;
+    return o;
+}
+
 inline eng::HostOptions RigOptions() {
     eng::HostOptions o;
     o.contentRoot = std::string(JIFFY_SOURCE_DIR) + "/content";
@@ -47,8 +54,9 @@ public:
 
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit GameRig(const std::filesystem::path& data, const std::string& language = "english")
-        : host_((KeepDriverLoaded(), RigOptions())) {
+    explicit GameRig(const std::filesystem::path& data, const std::string& language = "english",
+                     glm::ivec2 size = {1280, 720})
+        : host_((KeepDriverLoaded(), SizedOptions(size))) {
         SteamApiHost::ResetStatics();
         std::string error;
         started_ = host_.Start(error);
