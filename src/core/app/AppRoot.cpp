@@ -14,6 +14,7 @@
 #include "core/flow/ScenePrefabLoader.h"
 #include "core/flow/ScenePrefabPreloader.h"
 #include "core/input/InputHub.h"
+#include "core/input/PlayerInputState.h"
 #include "core/input/PointerInputPair.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -87,9 +88,10 @@ void AppRoot::Awake() {
         errors.LogAll();
     }
     textTable_.BuildIndex();
-    // Button tokens become nothing until the input layer gives glyph tags; line breaks and no-break
-    // spaces are the text layer's own.
-    text_ = TextLookup(&textTable_, LanguageIndex, MakeTextTokens([](int) { return std::string(); }));
+    // Button tokens become the input layer's glyph tags; line breaks and no-break spaces are the text
+    // layer's own.
+    text_ = TextLookup(&textTable_, LanguageIndex,
+                       MakeTextTokens([](int tag) { return PlayerInputState::GetGlyphTag(tag); }));
     InitInput();
     UsePhysicsOf(GetWorld());
 }
@@ -151,9 +153,7 @@ eng::Routine AppRoot::StartupRoutine() {
         co_await eng::NextFrame{};
     }
     if (auto* saves = GetWorld().FindFirst<SaveFileManager>(true)) saves->RefreshPlayerName();
-    LanguageIndex = ApplySteamLanguage();
-    text_.SetLanguageIndex(LanguageIndex);
-    LoadLanguageFonts();
+    SetLanguage(ApplySteamLanguage());
     CreateLoaders();
     if (ScenePrefabLoader* l = FirstLoader()) l->RequestScene(SceneId::First);
     if (ScenePrefabLoader* l = SecondLoader()) l->RequestScene(SceneId::Persistent);
@@ -168,6 +168,12 @@ int AppRoot::ApplySteamLanguage() {
     std::transform(SteamLanguage.begin(), SteamLanguage.end(), SteamLanguage.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return static_cast<int>(LanguageFromStoreName(SteamLanguage));
+}
+
+void AppRoot::SetLanguage(int index) {
+    LanguageIndex = std::clamp(index, 0, kLanguageCount - 1);
+    text_.SetLanguageIndex(LanguageIndex);
+    LoadLanguageFonts();
 }
 
 void AppRoot::LoadLanguageFonts() {

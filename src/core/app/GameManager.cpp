@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/app/AppRoot.h"
 #include "core/app/DisplaySettings.h"
@@ -9,7 +13,12 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundNames.h"
 #include "core/input/InputHub.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "save/file/SaveFileManager.h"
 
@@ -293,11 +302,63 @@ void GameManager::ApplyFontsInChildren(eng::GameObject*) {
     // swapped per language, so there is nothing to apply.
 }
 
-void GameManager::ApplySkybox(int) {
-    // The workshop has no sky: every setting stands indoors under its own lights.
+eng::RenderSettings* GameManager::GameLook() {
+    if (!Exists()) return nullptr;
+    eng::GameObject& object = Instance()->Object();
+    if (auto* look = object.GetComponent<eng::RenderSettings>()) return look;
+    auto& look = object.AddComponent<eng::RenderSettings>();
+    look.priority = kGameLookPriority;
+    look.skybox = false;
+    return &look;
 }
 
-void GameManager::EnableFog() {}
+void GameManager::ApplySkybox(int index) {
+    eng::RenderSettings* look = GameLook();
+    const GameDatabase* db = GetGameDatabase();
+    if (!look) return;
+    const auto& skies = db ? db->uiConfig.skyboxMaterials : std::vector<std::string>{};
+    if (index <= 0 || static_cast<size_t>(index - 1) >= skies.size()) {
+        look->skybox = false;
+        return;
+    }
+    const eng::AssetStore* assets = Instance()->GetWorld().Service<eng::AssetStore>();
+    auto text = assets ? assets->ReadText(skies[static_cast<size_t>(index - 1)] + ".json") : std::nullopt;
+    const nlohmann::json sky = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    glm::vec4* parts[] = {&look->sky.top, &look->sky.horizon, &look->sky.bottom};
+    const char* names[] = {"top", "horizon", "bottom"};
+    for (int i = 0; i < 3; ++i) {
+        glm::vec4 colour;
+        eng::FieldContext context;
+        context.file = skies[static_cast<size_t>(index - 1)];
+        if (sky.is_object() && sky.contains(names[i]) && eng::ReadColor(sky[names[i]], colour, context))
+            *parts[i] = colour;
+        else
+            eng::Log::Error("GameManager: the sky {} has no colour '{}'", context.file, names[i]);
+    }
+    look->skybox = true;
+}
+
+void GameManager::EnableFog() {
+    if (eng::RenderSettings* look = GameLook()) look->fog = true;
+}
+
+void GameManager::ApplyStageFog() {
+    eng::RenderSettings* look = GameLook();
+    const GameDatabase* db = GetGameDatabase();
+    if (!look) return;
+    look->fog = true;
+    if (db) {
+        look->fogColor = db->uiConfig.fogColor;
+        look->fogDensity = db->uiConfig.fogDensity;
+    }
+}
+
+void GameManager::ResetRenderSettings() {
+    if (eng::RenderSettings* look = GameLook()) {
+        look->skybox = false;
+        look->fog = true;
+    }
+}
 
 void GameManager::CommitSave() {
     GameManager* gm = Exists() ? Instance() : nullptr;

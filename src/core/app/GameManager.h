@@ -17,8 +17,9 @@
 #include "save/data/SaveFileData.h"
 
 namespace eng {
+class RenderSettings;
 class GameObject;
-}
+}  // namespace eng
 
 namespace jiffy {
 
@@ -37,6 +38,7 @@ class BlockSwitchStageBuilder;
 
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
+    static constexpr int kGameLookPriority = -1;
     static constexpr float kClockLimit = 5959.99f;
     static constexpr uint32_t kPointsLimit = 999'999'999;
     static constexpr uint32_t kBonusLimit = 999;
@@ -133,8 +135,13 @@ public:
 
     static void SetBackdropActive(bool active);
     static void ApplyFontsInChildren(eng::GameObject* object);
-    static void ApplySkybox(int index);
+    // The game-wide look (sky and fog) that a stage builder asks for. It stands under any screen or
+    // stage prefab that brings a look of its own (a RenderSettings of higher priority).
+    static void ApplySkybox(int index);  // 1-based into the interface configuration's skies; else none
     static void EnableFog();
+    static void ApplyStageFog();
+    static void ResetRenderSettings();
+    static eng::RenderSettings* GameLook();
 
     // Save access through the save file manager.
     static void CommitSave();

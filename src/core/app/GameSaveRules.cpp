@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/GameManager.h"
+#include "core/data/CardPartTable.h"
 #include "core/data/GameDatabase.h"
 
 namespace jiffy {
@@ -22,6 +23,18 @@ std::vector<int> GameSaveRules::WorldIds() const {
 bool GameSaveRules::IsScoreRun(int runId) const {
     const DrawPlan* plan = db_.drawPlans.Get(runId);
     return plan && plan->ScoredByPoints();
+}
+
+std::vector<int32_t> GameSaveRules::DefaultIconIds() const {
+    return CardPartTable::StartIds(db_.cardParts.icons);
+}
+
+std::vector<int32_t> GameSaveRules::DefaultTitleFirstWordIds() const {
+    return CardPartTable::StartIds(db_.cardParts.firstWords);
+}
+
+std::vector<int32_t> GameSaveRules::DefaultTitleSecondWordIds() const {
+    return CardPartTable::StartIds(db_.cardParts.secondWords);
 }
 
 }  // namespace jiffy

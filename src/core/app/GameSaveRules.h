@@ -14,10 +14,10 @@ public:
     int CountOf(int world) const override;
     uint32_t GetRequiredProgress(int world, int stage) const override;
     std::vector<int> WorldIds() const override;
-    // A new player owns the first icon and the first word of each title part.
-    std::vector<int32_t> DefaultIconIds() const override { return {1}; }
-    std::vector<int32_t> DefaultTitleFirstWordIds() const override { return {1}; }
-    std::vector<int32_t> DefaultTitleSecondWordIds() const override { return {1}; }
+    // A new player owns the card parts marked as owned at the start, in table order.
+    std::vector<int32_t> DefaultIconIds() const override;
+    std::vector<int32_t> DefaultTitleFirstWordIds() const override;
+    std::vector<int32_t> DefaultTitleSecondWordIds() const override;
     bool IsScoreRun(int runId) const override;
 
 private:

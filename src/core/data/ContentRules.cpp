@@ -293,8 +293,8 @@ void Items(const ContentView& v, ContentFaults& out) {
 
 void DailyDraw(const ContentView& v, ContentFaults& out) {
     const GameDatabase& db = v.db;
-    if (db.drawCosts.regularCost < 0 || db.drawCosts.firstDrawCost < 0)
-        out.Add("draw settings: negative cost");
+    if (db.drawCosts.regularCost < 1 || db.drawCosts.firstDrawCost < 1)
+        out.Add("draw settings: a cost below 1");
     for (const DailyDrawPrize& p : db.drawPrizes.items) {
         const std::string at = fmt::format("draw prize {}", p.id);
         if (!InRange(p.kind, 1, 3)) out.Add(fmt::format("{}: unknown kind {}", at, p.kind));
@@ -397,6 +397,48 @@ void CardPartOwnership(const ContentView& v, ContentFaults& out) {
     }
 }
 
+// Every part has a way to be owned: one marked as a reward is granted by some unlock condition, one
+// marked as a prize can be drawn. Otherwise the collection would show a part nobody can get.
+void CardPartsObtainable(const ContentView& v, ContentFaults& out) {
+    const GameDatabase& db = v.db;
+    const std::vector<CardPartList> lists = CardPartLists(db);
+    std::set<std::pair<size_t, int32_t>> rewarded, drawn;
+    for (const UnlockCondition& c : db.unlockConditions.items)
+        if (InRange(c.rewardKind, 2, 4))
+            rewarded.insert({static_cast<size_t>(c.rewardKind - 2), c.rewardValue});
+    for (const DailyDrawPrize& p : db.drawPrizes.items)
+        if (InRange(p.kind, 1, 3)) drawn.insert({static_cast<size_t>(p.kind - 1), p.itemId});
+    for (size_t l = 0; l < lists.size(); ++l) {
+        for (const CardPart& part : lists[l].parts) {
+            const std::string at = fmt::format("{} {}", lists[l].name, part.id);
+            if (part.owned == CardPartSource::Reward && !rewarded.count({l, part.id}))
+                out.Add(at + ": a reward that no unlock condition grants");
+            if (part.owned == CardPartSource::Prize && !drawn.count({l, part.id}))
+                out.Add(at + ": a prize that the draw does not hold");
+        }
+    }
+}
+
+// The daily goals: every kind has a goal, and the goal of meeting all the others sits in the highest
+// tier, so the lineup draws it last and the others can be met before it.
+void DailyGoals(const ContentView& v, ContentFaults& out) {
+    const auto& items = v.db.items.items;
+    if (items.empty()) return;
+    int32_t topTier = 0;
+    std::set<int32_t> kinds;
+    for (const ItemDefinition& i : items) {
+        topTier = std::max(topTier, i.tier);
+        kinds.insert(i.kind);
+    }
+    for (int32_t k = 1; k <= 5; ++k)
+        if (!kinds.count(k)) out.Add(fmt::format("no daily goal of kind {}", k));
+    for (const ItemDefinition& i : items) {
+        if (i.id == 0) out.Add(fmt::format("item {}: id must be 1 or more", i.id));
+        if (i.kind == 5 && i.tier != topTier)
+            out.Add(fmt::format("item {}: the goal of all the others is not in the highest tier", i.id));
+    }
+}
+
 void Tuning(const ContentView& v, ContentFaults& out) {
     const TuningConfigAsset& t = v.db.courseTuning;
     if (!InRange(t.chanceA, 0, 100) || !InRange(t.chanceB, 0, 100))
@@ -431,6 +473,8 @@ const std::vector<ContentRule>& ContentRules() {
         {"daily draw", DailyDraw},
         {"card parts", CardParts},
         {"card part ownership", CardPartOwnership},
+        {"card parts obtainable", CardPartsObtainable},
+        {"daily goals", DailyGoals},
         {"tuning", Tuning},
     };
     return rules;

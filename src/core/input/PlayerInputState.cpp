@@ -5,6 +5,44 @@
 
 namespace jiffy {
 
+const std::array<const char*, PlayerInputState::kGlyphTagCount>& PlayerInputState::GlyphActions() {
+    // Indexes 10 to 14 and 18 are the ones the text table's button tokens name.
+    static const std::array<const char*, kGlyphTagCount> actions = {"confirm",
+                                                                    "cancel",
+                                                                    "up",
+                                                                    "down",
+                                                                    "left",
+                                                                    "right",
+                                                                    "north",
+                                                                    "south",
+                                                                    "west",
+                                                                    "east",
+                                                                    "dpad",
+                                                                    "shoulder_left",
+                                                                    "shoulder_right",
+                                                                    "trigger_left",
+                                                                    "trigger_right",
+                                                                    "stick_left_move",
+                                                                    "stick_right_move",
+                                                                    "start",
+                                                                    "select",
+                                                                    "mouse_left",
+                                                                    "pause"};
+    return actions;
+}
+
+const std::string& PlayerInputState::GetGlyphTag(int index) {
+    static const std::array<std::string, kGlyphTagCount> tags = [] {
+        std::array<std::string, kGlyphTagCount> out;
+        for (int i = 0; i < kGlyphTagCount; ++i)
+            out[static_cast<size_t>(i)] =
+                std::string("<sprite name=") + GlyphActions()[static_cast<size_t>(i)] + ">";
+        return out;
+    }();
+    static const std::string none;
+    return index >= 0 && index < kGlyphTagCount ? tags[static_cast<size_t>(index)] : none;
+}
+
 namespace {
 
 struct ButtonBit {

@@ -5,7 +5,9 @@
 // also tells which pad family is in use, which decides whether confirm is south or east.
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/input/InputAction.h"
 
@@ -40,6 +42,16 @@ public:
     bool WasHeld(InputAction a) const { return WasHeld(BitOf(a)); }
     bool IsPressed(InputAction a) const { return IsPressed(BitOf(a)); }
     bool IsRepeated(InputAction a) const { return IsRepeated(BitOf(a)); }
+
+    static constexpr int kGlyphTagCount = 21;
+    // The inline sprite tag of button glyph `index` (0 confirm, 1 cancel; see GlyphActions), or the
+    // empty text outside the table. The text's sprite sheet decides which device's picture it draws,
+    // so the tag is the same whatever pad is in use.
+    static const std::string& GetGlyphTag(int index);
+    static const std::string& GetConfirmGlyphTag() { return GetGlyphTag(0); }
+    static const std::string& GetCancelGlyphTag() { return GetGlyphTag(1); }
+    // The action names of the glyph tags, in tag order.
+    static const std::array<const char*, kGlyphTagCount>& GlyphActions();
 
     // Confirm is south and cancel east, the other way round on the swapped family.
     InputAction ConfirmAction() const;

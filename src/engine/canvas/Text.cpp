@@ -23,6 +23,7 @@ void Text::Fields(FieldList<Text>& f) {
            {{"top", TextAlignY::Top}, {"middle", TextAlignY::Middle}, {"bottom", TextAlignY::Bottom}});
     f("wrap", &Text::wrap);
     f("literal", &Text::literal);
+    f("sprites", &Text::sprites);
 }
 
 namespace {
@@ -40,7 +41,8 @@ unsigned& Generation() {
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
     return a.font == b.font && a.size == b.size && a.lineSpacing == b.lineSpacing &&
            a.characterSpacing == b.characterSpacing && a.margins == b.margins && a.alignX == b.alignX &&
-           a.alignY == b.alignY && a.wrap == b.wrap && a.literal == b.literal && a.color == b.color;
+           a.alignY == b.alignY && a.wrap == b.wrap && a.literal == b.literal && a.color == b.color &&
+           a.sprites == b.sprites;
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ TextStyle Text::Style() const {
     s.alignY = alignY;
     s.wrap = wrap;
     s.literal = literal;
+    s.sprites = sprites;
     s.color = color;
     return s;
 }

@@ -28,6 +28,7 @@ public:
     TextAlignY alignY = TextAlignY::Top;
     bool wrap = true;
     bool literal = false;
+    std::string sprites;  // the sprite sheet of its <sprite name=...> tags ("" the default one)
 
     static void Fields(FieldList<Text>& f);
 

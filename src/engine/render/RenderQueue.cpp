@@ -107,7 +107,7 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
                 fills_.push_back(light);
             }
         } else if (auto* rs = dynamic_cast<RenderSettings*>(&c)) {
-            if (!settings_) settings_ = rs;
+            if (!settings_ || rs->priority > settings_->priority) settings_ = rs;
         }
     };
     for (const auto& scene : world.Scenes()) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -38,15 +41,23 @@ void RenderSettings::Fields(FieldList<RenderSettings>& f) {
         },
         [](const RenderSettings& from, RenderSettings& to) { to.sky = from.sky; });
     f("ambientSky", &RenderSettings::ambientSky)("ambientGround", &RenderSettings::ambientGround);
-    f("ambientIntensity", &RenderSettings::ambientIntensity);
+    f("ambientIntensity", &RenderSettings::ambientIntensity)("priority", &RenderSettings::priority);
 }
 
 const RenderSettings& RenderSettings::Of(World& world) {
     static const RenderSettings defaults;
-    if (auto* s = world.FindFirst<RenderSettings>()) {
-        if (s->IsActiveAndEnabled()) return *s;
+    const RenderSettings* best = nullptr;
+    std::vector<RenderSettings*> found;
+    for (const auto& scene : world.Scenes()) {
+        for (const auto& root : scene->Roots()) {
+            if (root->IsDestroying()) continue;
+            found.clear();
+            root->GetComponentsInChildren<RenderSettings>(found);
+            for (const RenderSettings* s : found)
+                if (s->IsActiveAndEnabled() && (!best || s->priority > best->priority)) best = s;
+        }
     }
-    return defaults;
+    return best ? *best : defaults;
 }
 
 float RenderSettings::FogVisibility(float d) const {

@@ -1,6 +1,8 @@
 #pragma once
-// The look of the whole scene: fog, the skybox gradient and the ambient light. The first active
-// RenderSettings in the world is used; without one the defaults below apply.
+// The look of the whole scene: fog, the skybox gradient and the ambient light. Of the active
+// RenderSettings in the world the one of highest priority is used (the first of them on a tie), so
+// that a setting that brings its own look stands over a game-wide one; without any the defaults below
+// apply.
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -30,11 +32,12 @@ public:
     glm::vec4 ambientSky{0.55f, 0.6f, 0.7f, 1};       // ambient from above
     glm::vec4 ambientGround{0.35f, 0.28f, 0.22f, 1};  // ambient from below
     float ambientIntensity = 1;
+    int priority = 0;
 
     // Out of line, so that whatever uses the type links its .cpp and with it the registration.
     ~RenderSettings() override;
     static void Fields(FieldList<RenderSettings>& f);
-    // The settings in force in `world`: the first active component, else the defaults.
+    // The settings in force in `world`: the active component of highest priority, else the defaults.
     static const RenderSettings& Of(World& world);
     // Fog factor at a view distance: 1 clear, 0 all fog.
     float FogVisibility(float distance) const;

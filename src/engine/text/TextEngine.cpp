@@ -250,6 +250,11 @@ void TextEngine::SetSpriteSheet(const std::string& name, InlineSpriteResolver re
     impl_->ClearCache();
 }
 
+bool TextEngine::HasSpriteSheet(const std::string& name) const {
+    auto it = impl_->sheets.find(name);
+    return it != impl_->sheets.end() && it->second.resolver;
+}
+
 std::shared_ptr<const TextLayout> TextEngine::Layout(std::string_view text, const TextStyle& style,
                                                      glm::vec2 box, float pixelScale) {
     return impl_->Get(text, style, box, pixelScale > 0 ? pixelScale : 1.0f, true);

@@ -36,6 +36,7 @@ public:
     // Registers the resolver behind TextStyle::sprites == name ("" is the default sheet). Replacing a
     // sheet empties the layout cache, so that texts pick up the new pictures.
     void SetSpriteSheet(const std::string& name, InlineSpriteResolver resolver);
+    bool HasSpriteSheet(const std::string& name) const;
 
     // Lays text out in a box of `box` layout units drawn at `pixelScale` pixels per unit. A box width
     // of 0 or less does not wrap and aligns to the widest line; a height of 0 or less never overflows.

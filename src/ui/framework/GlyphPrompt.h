@@ -3,7 +3,6 @@
 // of its object: the keyboard's keys, or the buttons of the pad family that is plugged in. The art
 // kit lists, per device kind, the picture of every action; the theme says which list serves which
 // kind. It looks again only when the device kind changes.
-#include <map>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -18,7 +17,6 @@ namespace jiffy {
 
 class GlyphPrompt : public eng::Component {
 public:
-    static constexpr const char* kThemeFile = "config/theme.json";
     std::string action = "confirm";
 
     static void Fields(eng::FieldList<GlyphPrompt>& f) { f("action", &GlyphPrompt::action); }

@@ -16,12 +16,14 @@
 #include "ui/screens/MainMenuGridView.h"
 #include "ui/screens/StageSelectView.h"
 #include "ui/screens/WorldSelectView.h"
+#include "ui/views/MenuListViewA.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
 #include "ui/views/MenuListViewD.h"
 #include "ui/views/OverlayPopupView.h"
 #include "ui/views/ProgressHudView.h"
 #include "ui/views/PromptPanelView.h"
+#include "ui/views/RecordsListView.h"
 
 namespace jiffy {
 
@@ -51,6 +53,10 @@ void UiViewRoot::Bind(const SceneContentLoader& content) {
     messagePanel_ = std::make_unique<MessagePanelView>(content);
     stageHud_ = std::make_unique<ProgressHudView>(content);
     promptPanel_ = std::make_unique<PromptPanelView>(content);
+    records_ = std::make_unique<RecordsListView>(content);
+    runResult_ = std::make_unique<MenuListViewA>(content);
+    for (UiViewSetFactory make : UiViewSetRegistration::Factories())
+        if (auto set = make(content)) viewSets_.push_back(std::move(set));
     bound_ = true;
 }
 
@@ -86,6 +92,9 @@ void UiViewRoot::Step(float dt) {
     popupMessage_->Step(GetWorld().GetTime().unscaledDeltaTime);
     popupMessage_->Handle().Apply();
     promptPanel_->root.Apply();
+    records_->ApplyVisibility();
+    runResult_->ApplyVisibility();
+    for (const auto& set : viewSets_) set->ApplyVisibility();
     // The stage's own views stay as they are under the pause menu: nothing asks for them then.
     if (AppRoot::Exists() && AppRoot::Instance()->Pause().Paused()) return;
     courseCount_->ApplyVisibility();

@@ -4,8 +4,10 @@
 // of every view in a fixed order (after all screens, stages and routines have asked for theirs).
 // While time is stopped nothing is faded, shown or hidden.
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/framework/UiViewSet.h"
 
 namespace jiffy {
 
@@ -15,6 +17,7 @@ class CaptionCountView;
 class CountLabelView;
 class CounterLabel;
 class FadeOverlayView;
+class MenuListViewA;
 class MenuListViewB;
 class MenuListViewC;
 class MenuListViewD;
@@ -27,6 +30,7 @@ class SharedFontLabel;
 class SharedFontLabelB;
 class PopupMessageView;
 class PromptIndicatorView;
+class RecordsListView;
 class SceneContentLoader;
 class MainMenuGridView;
 class StageSelectView;
@@ -69,6 +73,16 @@ public:
     MessagePanelView* MessagePanel() const { return messagePanel_.get(); }
     ProgressHudView* StageHud() const { return stageHud_.get(); }
     PromptPanelView* StagePrompt() const { return promptPanel_.get(); }
+    // The results screen's two panels: a single stage's and a run's.
+    RecordsListView* StageResult() const { return records_.get(); }
+    MenuListViewA* RunResult() const { return runResult_.get(); }
+    // The views a screen module registered (UiViewSet), or null before binding.
+    template <typename T>
+    T* ViewSet() const {
+        for (const auto& set : viewSets_)
+            if (T* t = dynamic_cast<T*>(set.get())) return t;
+        return nullptr;
+    }
 
 private:
     std::unique_ptr<PlainPanelView> plainPanel_;
@@ -93,6 +107,9 @@ private:
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;
     std::unique_ptr<PopupMessageView> popupMessage_;
+    std::unique_ptr<RecordsListView> records_;
+    std::unique_ptr<MenuListViewA> runResult_;
+    std::vector<std::unique_ptr<UiViewSet>> viewSets_;
     bool bound_ = false;
 };
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/app/AppRoot.h"
 #include "core/app/GameManager.h"
+#include "core/data/GameDatabase.h"
 #include "core/generic/SingletonWorld.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 
 namespace jiffy {
@@ -105,6 +110,48 @@ TEST(GameManagerDisplay, AdjustedHeightAndResolutionSteppingWrap) {
     GameManager::NextSupportedResolution(0, -1, record);
     EXPECT_EQ(tried.front(), 9);
     EXPECT_EQ(GameManager::NextSupportedResolution(3, 1, [](int r) { return r == 7; }), 7);
+}
+
+}  // namespace
+}  // namespace jiffy
+
+namespace jiffy {
+namespace {
+
+// The sky a builder asks for by number: 1 is the first of the interface configuration, 0 and any
+// number past the table none. A look that a stage brings with it stands over the game's.
+TEST(GameManagerLook, SkyNumbersOutsideTheTableTurnTheSkyOffAndAStageLookStandsOver) {
+    eng::World world;
+    eng::AssetStore assets(std::string(JIFFY_SOURCE_DIR) + "/content");
+    world.SetService<eng::AssetStore>(&assets);
+    SingletonWorld installed{world};
+    AppRoot& app = world.CreateObject("Game").AddComponent<AppRoot>();
+    app.Object().AddComponent<GameManager>();
+    const size_t skies = GameManager::GetGameDatabase()->uiConfig.skyboxMaterials.size();
+    ASSERT_GE(skies, 1u);
+
+    eng::RenderSettings* look = GameManager::GameLook();
+    ASSERT_NE(look, nullptr);
+    const glm::vec4 defaultTop = look->sky.top;
+    GameManager::ApplySkybox(1);
+    EXPECT_TRUE(look->skybox);
+    EXPECT_NE(look->sky.top, defaultTop) << "the first sky's colours are taken";
+    for (int index : {0, -1, static_cast<int>(skies) + 1}) {
+        GameManager::ApplySkybox(1);
+        GameManager::ApplySkybox(index);
+        EXPECT_FALSE(look->skybox) << index;
+    }
+    GameManager::ApplyStageFog();
+    EXPECT_TRUE(look->fog);
+    EXPECT_EQ(look->fogDensity, GameManager::GetGameDatabase()->uiConfig.fogDensity);
+
+    EXPECT_EQ(&eng::RenderSettings::Of(world), look);
+    auto& stage = world.CreateObject("Stage").AddComponent<eng::RenderSettings>();
+    EXPECT_EQ(&eng::RenderSettings::Of(world), &stage);
+    world.Destroy(stage.Object());
+    world.RunFrame(0.016f);
+    EXPECT_EQ(&eng::RenderSettings::Of(world), look);
+    world.RemoveService<eng::AssetStore>(&assets);
 }
 
 }  // namespace

@@ -121,11 +121,11 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         {"negative weight", [](Loaded& c) { c.db.drawPools.items[0].entries[0].weight = -1; }},
         {"negative weight", [](Loaded& c) { c.db.drawPrizes.items[0].weight = -3; }},
         {"pool 77 does not exist", [](Loaded& c) { c.db.drawPlans.items[0].poolRefs[0].poolId = 77; }},
-        {"stage 9 does not exist", [](Loaded& c) { c.db.drawPools.items[0].entries[0].stageNumber = 9; }},
-        {"run plan 17 does not exist",
+        {"stage 999 does not exist", [](Loaded& c) { c.db.drawPools.items[0].entries[0].stageNumber = 999; }},
+        {"run plan 19 does not exist",
          [](Loaded& c) {
              UnlockCondition u = c.db.unlockConditions.items[0];
-             u.id = 400, u.kind = 4, u.target = 17;
+             u.id = 400, u.kind = 4, u.target = 19;
              c.db.unlockConditions.items.push_back(u);
          }},
         {"no such condition", [](Loaded& c) { c.db.achievementLinks.items[0].conditionId = 300; }},
@@ -176,6 +176,23 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
              c.db.drawPrizes.items.push_back(p);
          }},
         {"icon 200 does not exist", [](Loaded& c) { c.db.drawPrizes.items[0].itemId = 200; }},
+        // The draw's table: a prize with id 0, of a kind the draw does not know, drawn twice over
+        // (above), or with a negative weight (above); and parts that can never be owned.
+        {"draw prize 0: id must be 1 or more", [](Loaded& c) { c.db.drawPrizes.items[0].id = 0; }},
+        {"unknown kind 4", [](Loaded& c) { c.db.drawPrizes.items[0].kind = 4; }},
+        {"a prize that the draw does not hold", [](Loaded& c) { c.db.drawPrizes.items.pop_back(); }},
+        {"a reward that no unlock condition grants",
+         [](Loaded& c) {
+             for (auto& u : c.db.unlockConditions.items)
+                 if (u.rewardKind == 2) u.rewardKind = 1;
+         }},
+        {"draw settings: a cost below 1", [](Loaded& c) { c.db.drawCosts.firstDrawCost = 0; }},
+        {"the goal of all the others is not in the highest tier",
+         [](Loaded& c) {
+             for (auto& i : c.db.items.items)
+                 if (i.kind == 5) i.tier = 0;
+         }},
+        {"item 0: id must be 1 or more", [](Loaded& c) { c.db.items.items[0].id = 0; }},
     };
     for (const Case& c : cases) {
         Loaded content;

@@ -54,8 +54,9 @@ public:
 
     static constexpr float kFrame = 1.0f / 60;
 
+    // `clock` stands in for the calendar (a fixed reading when none is given).
     explicit GameRig(const std::filesystem::path& data, const std::string& language = "english",
-                     glm::ivec2 size = {1280, 720})
+                     std::function<CalendarReading()> clock = {}, glm::ivec2 size = {1280, 720})
         : host_((KeepDriverLoaded(), SizedOptions(size))) {
         SteamApiHost::ResetStatics();
         std::string error;
@@ -68,7 +69,7 @@ public:
         SteamApiHost::SetStartInfo(start);
         LaunchOptions launch;
         launch.dataFolder = data.string();
-        launch.clock = [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
+        launch.clock = clock ? std::move(clock) : [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
         launch.resizeWindow = false;
         if (started_) started_ = LaunchGame(host_, launch, error);
         EXPECT_TRUE(started_) << error;

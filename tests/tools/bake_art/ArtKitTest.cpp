@@ -127,8 +127,9 @@ TEST(ArtKit, StatesOfOneWidgetShareSizeAndBorders) {
 }
 
 TEST(ArtKit, GlyphIndexesCoverEveryDeviceKindWithTheSameActions) {
-    json kinds = ReadJson(kArt + "glyphs/kinds.json");
-    ASSERT_TRUE(kinds.is_object());
+    json theme = ReadJson(kContent + "config/theme.json");
+    ASSERT_TRUE(theme.is_object());
+    json kinds = {{"kinds", theme["glyphSets"]}};
     std::set<std::string> actions;
     for (int kind = 0; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);

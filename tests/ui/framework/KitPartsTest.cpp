@@ -2,11 +2,16 @@
 // shapes, the device glyphs, the loading spinner and the renderer group.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/input/PlayerInputState.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/World.h"
 #include "ui/framework/CanvasFit.h"
@@ -164,6 +169,53 @@ TEST(CanvasRendererGroupTest, HidesByAlphaOnlyWhatWasActiveWhenCollected) {
     EXPECT_EQ(shown.RendererAlpha(), 0.0f);
     EXPECT_EQ(shown.color, glm::vec4(1)) << "colours are left alone";
     EXPECT_EQ(hidden.RendererAlpha(), 1.0f);
+}
+
+// The keyboard's glyphs name keys that really do the action: a prompt that shows one key while the
+// game listens to another sends a player hunting.
+TEST(GlyphPromptTest, KeyboardGlyphsShowABoundKey) {
+    eng::AssetStore assets(std::string(JIFFY_SOURCE_DIR) + "/content");
+    const auto bindings = nlohmann::json::parse(*assets.ReadText("input/bindings.json"))["keys"];
+    // "Left Shift" is drawn as key_shift_left, either Alt as key_alt, "Return" as key_return.
+    auto glyphOf = [](std::string key) {
+        for (char& c : key)
+            c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (key == "left_shift" || key == "right_shift") key = "shift_" + key.substr(0, key.find('_'));
+        if (key == "left_alt" || key == "right_alt") key = "alt";
+        return "art/ui/glyphs/keys/key_" + key;
+    };
+    const std::pair<const char*, const char*> actions[] = {{"confirm", "south"},
+                                                           {"cancel", "east"},
+                                                           {"south", "south"},
+                                                           {"east", "east"},
+                                                           {"west", "west"},
+                                                           {"north", "north"},
+                                                           {"up", "up"},
+                                                           {"down", "down"},
+                                                           {"left", "left"},
+                                                           {"right", "right"},
+                                                           {"start", "start"},
+                                                           {"pause", "start"},
+                                                           {"shoulder_left", "leftShoulder"},
+                                                           {"shoulder_right", "rightShoulder"}};
+    for (const auto& [glyphAction, bound] : actions) {
+        const std::string sprite = GlyphPrompt::SpriteFor(assets, 5, glyphAction);
+        std::set<std::string> keys;
+        for (const auto& k : bindings[bound]) keys.insert(glyphOf(k.get<std::string>()));
+        EXPECT_TRUE(keys.count(sprite)) << glyphAction << " shows " << sprite;
+    }
+}
+
+// Every button token of the text table becomes a tag that the keyboard's sheet and each pad's can draw.
+TEST(GlyphPromptTest, EveryGlyphTagNamesAnActionOfTheKit) {
+    eng::AssetStore assets(std::string(JIFFY_SOURCE_DIR) + "/content");
+    for (int i = 0; i < PlayerInputState::kGlyphTagCount; ++i) {
+        const std::string action = PlayerInputState::GlyphActions()[static_cast<size_t>(i)];
+        EXPECT_EQ(PlayerInputState::GetGlyphTag(i), "<sprite name=" + action + ">");
+        EXPECT_FALSE(GlyphPrompt::SpriteFor(assets, 2, action).empty()) << action;
+    }
+    EXPECT_EQ(PlayerInputState::GetGlyphTag(PlayerInputState::kGlyphTagCount), "");
+    EXPECT_EQ(PlayerInputState::GetConfirmGlyphTag(), "<sprite name=confirm>");
 }
 
 }  // namespace

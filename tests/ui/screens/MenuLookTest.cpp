@@ -33,7 +33,7 @@ TEST(MenuLook, DrawsThePassingMoments) {
     std::filesystem::create_directories(out);
     for (glm::ivec2 size : {glm::ivec2{1280, 800}, glm::ivec2{3840, 2160}}) {
         DataFolder data(fmt::format("menu-look-{}", size.x));
-        GameRig rig(data.path, "english", size);
+        GameRig rig(data.path, "english", {}, size);
         const std::string tag = fmt::format("{}x{}", size.x, size.y);
         auto shot = [&](const char* name) {
             return fmt::format("shot {}\n", (out / (tag + "_" + name + ".png")).string());

@@ -74,7 +74,6 @@ def main():
         for k in kind_numbers:
             kinds[str(k)] = f"art/ui/glyphs/{set_name}/index"
     kinds = dict(sorted(kinds.items()))
-    write(os.path.join(ART, "glyphs", "kinds.json"), json.dumps({"kinds": kinds}, indent=2) + "\n", written)
 
     write(os.path.join(CONTENT, "config", "theme.json"),
           json.dumps(theme.document(sprites, kit.INSETS, cursors, kinds), indent=2) + "\n", written)

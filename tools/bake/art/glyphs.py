@@ -385,7 +385,7 @@ def keys():
         "key_shift_right": keycap(96, symbol=sym_shift, small="R"),
         "key_ctrl": keycap(96, "CTRL"), "key_alt": keycap(96, "ALT"),
         "key_w": keycap(64, "W"), "key_a": keycap(64, "A"), "key_s": keycap(64, "S"), "key_d": keycap(64, "D"),
-        "key_f1": keycap(64, "F1"), "key_f2": keycap(64, "F2"),
+        "key_f1": keycap(64, "F1"), "key_f2": keycap(64, "F2"), "key_f": keycap(64, "F"), "key_p": keycap(64, "P"),
     }
     for part in ("left", "right", "middle", "back", "forward", "wheel_up", "wheel_down", "wheel"):
         pics["mouse_" + part if not part.startswith("wheel") else part] = mouse(part)
@@ -393,7 +393,7 @@ def keys():
     a.update({"confirm": "key_return", "cancel": "key_backspace", "south": "key_return", "east": "key_backspace",
               "west": "key_alt", "up": "key_up", "down": "key_down", "left": "key_left", "right": "key_right",
               "dpad": "key_arrows", "shoulder_left": "key_shift_left", "shoulder_right": "key_shift_right",
-              "stick_left_move": "key_wasd", "start": "key_space", "pause": "key_escape"})
+              "stick_left_move": "key_wasd", "north": "key_f", "start": "key_p", "pause": "key_p"})
     for k in ("mouse_left", "mouse_right", "mouse_middle", "mouse_back", "mouse_forward", "wheel_up", "wheel_down",
               "wheel"):
         a[k] = k

@@ -1,0 +1,82 @@
+#include "ui/screens/ScreenParts.h"
+
+#include "core/app/GameManager.h"
+#include "core/app/GameServices.h"
+#include "core/flow/SceneContentLoader.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/GameObject.h"
+#include "save/data/SaveData.h"
+#include "ui/framework/AnimatedButtonGroup.h"
+#include "ui/framework/AnimatedUiElement.h"
+#include "ui/framework/CounterLabel.h"
+#include "ui/framework/MenuButtonTarget.h"
+#include "ui/framework/PlainPanelView.h"
+#include "ui/framework/TickerView.h"
+#include "ui/framework/UiViewRoot.h"
+
+namespace jiffy {
+
+eng::Handle<eng::Text>& ScreenParts::Hint() {
+    static eng::Handle<eng::Text> hint;
+    return hint;
+}
+
+void ScreenParts::BindHint(const SceneContentLoader& content) {
+    if (eng::GameObject* o = content.FindByPath(kHintPath)) Hint() = o->GetComponent<eng::Text>();
+}
+
+void ScreenParts::SetHint(const std::string& key) {
+    if (eng::Text* t = Hint().Get()) t->SetText(GameManager::Localize(key));
+}
+
+TickerView* ScreenParts::Ticker() {
+    UiViewRoot* ui = GameManager::GetUiRoot();
+    return ui ? ui->Ticker() : nullptr;
+}
+
+void ScreenParts::TickMenuFrame(float dt) {
+    UiViewRoot* ui = GameManager::GetUiRoot();
+    if (!ui) return;
+    if (PlainPanelView* p = ui->MenuBackdrop()) p->RequestShow();
+    if (TickerView* t = ui->Ticker()) t->Tick(dt);
+}
+
+void ScreenParts::ShowPoints() {
+    UiViewRoot* ui = GameManager::GetUiRoot();
+    const SaveData* save = GameServices::GetSaveData();
+    if (!ui || !save) return;
+    if (CounterLabel* c = ui->Points()) {
+        c->SetValue(save->Points);
+        c->RequestShow();
+    }
+}
+
+void ScreenParts::AddTarget(AnimatedButtonGroup& group, eng::GameObject* object, int id) {
+    if (!object) return;
+    MenuButtonTarget* t = object->GetComponent<MenuButtonTarget>();
+    if (!t) t = &object->AddComponent<MenuButtonTarget>();
+    t->id = id;
+    group.Add(t);
+}
+
+AnimatedUiElement* ScreenParts::LookOn(eng::GameObject* object) {
+    if (!object) return nullptr;
+    AnimatedUiElement* e = object->GetComponent<AnimatedUiElement>();
+    if (!e) {
+        e = &object->AddComponent<AnimatedUiElement>();
+        e->BindOwnParts();
+    }
+    return e;
+}
+
+ScreenParts::UnlockCheck& ScreenParts::InstalledUnlockCheck() {
+    static UnlockCheck check;
+    return check;
+}
+
+eng::GameObject* ScreenParts::RunUnlockCheck(bool withDailyGoals) {
+    UnlockCheck& check = InstalledUnlockCheck();
+    return check ? check(withDailyGoals) : nullptr;
+}
+
+}  // namespace jiffy

@@ -1,0 +1,50 @@
+#pragma once
+// Small pieces the menu screens share: the bottom bar's hint line, the interface views a screen
+// reaches each frame (backdrop, bottom bar, points counter), and the check of unlock conditions that
+// runs after a screen changes what the player owns.
+#include <functional>
+#include <string>
+
+#include "engine/scene/Handle.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace jiffy {
+
+class AnimatedButtonGroup;
+class AnimatedUiElement;
+class SceneContentLoader;
+class TickerView;
+
+class ScreenParts {
+public:
+    static constexpr const char* kHintPath = "UiRoot/Ticker/Hint/Text";
+
+    // Binds the bottom bar's hint text once (views call it when they bind).
+    static void BindHint(const SceneContentLoader& content);
+    static void SetHint(const std::string& key);
+    static TickerView* Ticker();
+    // The menu backdrop and the bottom bar for this frame.
+    static void TickMenuFrame(float dt);
+    static void ShowPoints();
+
+    // A click target with the id on the object (kept when it has one), added to the group.
+    static void AddTarget(AnimatedButtonGroup& group, eng::GameObject* object, int id);
+    // The object's animated part (added and bound to the object's own look when it has none).
+    static AnimatedUiElement* LookOn(eng::GameObject* object);
+
+    // The unlock check after a change of the card or a draw: grants what is met and returns the
+    // object that shows its messages (it removes itself after the last one), or null when nothing
+    // was met. The results screen's check is installed here by the module that owns it.
+    using UnlockCheck = std::function<eng::GameObject*(bool withDailyGoals)>;
+    static UnlockCheck& InstalledUnlockCheck();
+    static eng::GameObject* RunUnlockCheck(bool withDailyGoals);
+
+private:
+    static eng::Handle<eng::Text>& Hint();
+};
+
+}  // namespace jiffy

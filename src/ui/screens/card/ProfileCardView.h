@@ -1,0 +1,59 @@
+#pragma once
+// The player card on the card screen: the card itself (icon, the two-word title, the player's name)
+// and the two tabs above the pickers, icons (0) and title words (1), switched by the shoulders, the
+// two arrows or a click on the other tab.
+#include <array>
+#include <cstdint>
+
+#include "engine/scene/Handle.h"
+#include "ui/framework/AnimatedButtonGroup.h"
+#include "ui/framework/VisibilityHandle.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+
+namespace jiffy {
+
+class AnimatedUiElement;
+class PlayerInputState;
+class SceneContentLoader;
+
+class ProfileCardView {
+public:
+    static constexpr const char* kRoot = "UiRoot/PlayerCard";
+    static constexpr const char* kCaptionKey = "card.caption";
+    static constexpr const char* kTabKeys[2] = {"card.tab.icons", "card.tab.titles"};
+    static constexpr const char* kHintKeys[2] = {"card.hint.icons", "card.hint.titles"};
+
+    bool done = false;
+    bool cancelled = false;
+    int tab = 0;
+
+    explicit ProfileCardView(const SceneContentLoader& content);
+
+    void Open();
+    // One frame: backing out, and the tab switches (both may happen in one frame).
+    void Update(const PlayerInputState& in, bool backClicked);
+    // The icon, title and name from the save's card.
+    void RefreshCard();
+    void EnableInput();
+    void DisableInput();
+    void RequestShow() { panel_.RequestShow(); }
+    void ApplyVisibility() { panel_.Apply(); }
+
+private:
+    void RefreshTabs();
+
+    VisibilityHandle panel_;
+    eng::Handle<eng::Text> caption_, title_, name_;
+    eng::Handle<eng::Image> icon_;
+    std::array<eng::Handle<AnimatedUiElement>, 2> tabLooks_;
+    std::array<eng::Handle<eng::Text>, 2> tabLabels_;
+    std::array<eng::Handle<AnimatedUiElement>, 2> arrows_;
+    AnimatedButtonGroup tabButtons_, arrowButtons_;
+    bool inputEnabled_ = false;
+};
+
+}  // namespace jiffy

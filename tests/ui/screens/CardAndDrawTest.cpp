@@ -1,0 +1,309 @@
+// The collection, player card and daily draw screens inside the whole game, driven by keys as a
+// person would: a card edited and a prize drawn survive a restart, the draw's price follows the
+// calendar day, a draw never takes points without giving something, and the player's name and
+// unknown card ids are drawn safely.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/LogCapture.h"
+#include "core/app/GameManager.h"
+#include "core/app/GameServices.h"
+#include "core/data/GameDatabase.h"
+#include "core/flow/GameRig.h"
+#include "engine/scene/Random.h"
+#include "save/data/SaveData.h"
+#include "ui/framework/UiViewRoot.h"
+#include "ui/screens/card/CardText.h"
+#include "ui/screens/card/IconPickerView.h"
+#include "ui/screens/card/PlayerProfileScreenController.h"
+#include "ui/screens/card/ProfileCardView.h"
+#include "ui/screens/card/TitleWordPickerView.h"
+#include "ui/screens/collection/CollectionScreenController.h"
+#include "ui/screens/collection/CollectionView.h"
+#include "ui/screens/draw/DailyDrawScreenController.h"
+
+namespace jiffy {
+namespace {
+
+using test::DataFolder;
+using test::GameRig;
+
+// A calendar the test moves: the game reads it whenever it asks for the time.
+struct Calendar {
+    LocalDateTime now{2026, 3, 1, 12, 0, 0};
+    std::function<CalendarReading()> Clock() {
+        return [this] { return CalendarReading{now, 0}; };
+    }
+};
+
+// The game booted to its title, with the save loaded.
+std::unique_ptr<GameRig> Boot(const DataFolder& folder, Calendar& calendar) {
+    auto game = std::make_unique<GameRig>(folder.path, "english", calendar.Clock());
+    EXPECT_TRUE(game->Until([&] { return game->Scene() == static_cast<int>(SceneId::Title); }, 120));
+    return game;
+}
+
+// Opens a screen as the main menu does, and waits until its controller takes input.
+template <typename Controller, typename Ready>
+Controller* Enter(GameRig& game, SceneId id, Ready ready) {
+    GameServices::RequestScene(id);
+    Controller* c = nullptr;
+    EXPECT_TRUE(game.Until([&] {
+        c = game.Find<Controller>();
+        return c && game.Scene() == static_cast<int>(id) && ready(*c);
+    })) << "scene "
+        << static_cast<int>(id);
+    return c;
+}
+
+bool BackAtMainMenu(GameRig& game) {
+    return game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); });
+}
+
+SaveData& Save() {
+    return *GameServices::GetSaveData();
+}
+
+// A card edited (an icon and both title words) and a prize drawn, then the game is started again.
+TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
+    DataFolder folder("screens-restart");
+    Calendar calendar;
+    IntTriple card;
+    std::vector<int32_t> icons, first, second;
+    {
+        auto game = Boot(folder, calendar);
+        ASSERT_GE(Save().IconIds.size(), 5u);
+        PlayerProfileScreenController::SetActiveWordCategory(0);
+        Enter<PlayerProfileScreenController>(*game, SceneId::PlayerCard,
+                                             [](auto& c) { return c.State() == PlayerCardState::Edit; });
+        game->Tap("Right");  // the second icon
+        game->Tap("Down");   // the icon below it: the fifth
+        game->Tap("Return");
+        EXPECT_EQ(Save().PlayerCard.First, Save().IconIds[4]);
+        game->Tap("E");  // the title tab
+        EXPECT_EQ(PlayerProfileScreenController::Card()->tab, 1);
+        game->Tap("Down");
+        game->Tap("Return");  // the focused list's second word
+        game->Tap("Right");   // the focus goes to the second words
+        game->Tap("Down");
+        game->Tap("Down");
+        game->Tap("Return");
+        card = Save().PlayerCard;
+        EXPECT_EQ(card.Second, Save().TitleFirstWordIds[1]);
+        EXPECT_EQ(card.Third, Save().TitleSecondWordIds[2]);
+        EXPECT_EQ(Save().GetTotalB(), 3u) << "every confirmed choice is counted";
+        game->Tap("Escape");
+        ASSERT_TRUE(BackAtMainMenu(*game));
+
+        Save().SetPoints(1000);
+        auto* draw = Enter<DailyDrawScreenController>(*game, SceneId::DailyDraw,
+                                                      [](auto& c) { return c.State() == DrawState::Menu; });
+        ASSERT_NE(draw, nullptr);
+        const size_t owned =
+            Save().IconIds.size() + Save().TitleFirstWordIds.size() + Save().TitleSecondWordIds.size();
+        game->Tap("Return");
+        ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Result; }));
+        EXPECT_EQ(Save().Points, 1000u - GameManager::GetGameDatabase()->drawCosts.firstDrawCost);
+        EXPECT_EQ(Save().IconIds.size() + Save().TitleFirstWordIds.size() + Save().TitleSecondWordIds.size(),
+                  owned + 1);
+        game->Seconds(0.6f);
+        game->Tap("Return");
+        ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
+        icons = Save().IconIds;
+        first = Save().TitleFirstWordIds;
+        second = Save().TitleSecondWordIds;
+        game->Tap("Escape");
+        ASSERT_TRUE(BackAtMainMenu(*game));
+    }
+    auto game = Boot(folder, calendar);
+    EXPECT_EQ(Save().PlayerCard.First, card.First);
+    EXPECT_EQ(Save().PlayerCard.Second, card.Second);
+    EXPECT_EQ(Save().PlayerCard.Third, card.Third);
+    EXPECT_EQ(Save().IconIds, icons);
+    EXPECT_EQ(Save().TitleFirstWordIds, first);
+    EXPECT_EQ(Save().TitleSecondWordIds, second);
+    EXPECT_EQ(Save().DrawCount, 1);
+}
+
+// The first draw of a calendar day has its own price, later ones the regular price; on the next day
+// (or just after midnight) the first-draw price applies again. Too few points refuse the draw.
+TEST(CardAndDraw, ThePriceFollowsTheCalendarDay) {
+    DataFolder folder("screens-price");
+    Calendar calendar;
+    calendar.now = {2026, 3, 1, 23, 58, 0};
+    auto game = Boot(folder, calendar);
+    const DailyDrawSettings costs = GameManager::GetGameDatabase()->drawCosts;
+    ASSERT_NE(costs.firstDrawCost, costs.regularCost);
+    Save().SetPoints(static_cast<uint32_t>(costs.firstDrawCost + costs.regularCost));
+    auto ready = [](auto& c) { return c.State() == DrawState::Menu; };
+    auto* draw = Enter<DailyDrawScreenController>(*game, SceneId::DailyDraw, ready);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_TRUE(draw->IsNewCalendarDay());
+    EXPECT_EQ(draw->DrawCost(), costs.firstDrawCost);
+    auto drawOnce = [&] {
+        game->Tap("Return");
+        ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Result; }));
+        game->Seconds(0.6f);
+        game->Tap("Return");
+        ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
+    };
+    drawOnce();
+    EXPECT_EQ(draw->DrawCost(), costs.regularCost) << "the second draw of the day";
+    drawOnce();
+    EXPECT_EQ(Save().Points, 0u) << "exactly enough points leave none";
+
+    // No points left: the draw row is refused, nothing is spent, the menu comes back.
+    const size_t icons = Save().IconIds.size();
+    game->Tap("Return");
+    ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Checks; }));
+    game->Frames(5);
+    game->Tap("Return");  // closes the message
+    ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
+    EXPECT_EQ(Save().IconIds.size(), icons);
+    EXPECT_EQ(Save().Points, 0u);
+    EXPECT_EQ(Save().DrawCount, 2);
+
+    // Past midnight the next cycle prices a first draw of the day again.
+    calendar.now = {2026, 3, 2, 0, 1, 0};
+    Save().SetPoints(static_cast<uint32_t>(costs.firstDrawCost));
+    game->Tap("Escape");
+    ASSERT_TRUE(BackAtMainMenu(*game));
+    draw = Enter<DailyDrawScreenController>(*game, SceneId::DailyDraw, ready);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_TRUE(draw->IsNewCalendarDay());
+    EXPECT_EQ(draw->DrawCost(), costs.firstDrawCost);
+    drawOnce();
+    EXPECT_EQ(Save().Points, 0u);
+}
+
+// The prize rules on a small table: release dates, one candidate less per owned part, and a draw
+// that could give nothing is never offered (so it can never be paid for).
+TEST(CardAndDraw, PrizeRulesNeverSellNothing) {
+    DailyDrawPrizeTable prizes;
+    auto prize = [](int32_t id, int32_t kind, int32_t item, int32_t weight) {
+        DailyDrawPrize p;
+        p.id = id, p.kind = kind, p.itemId = item, p.weight = weight;
+        return p;
+    };
+    prizes.items = {prize(1, 1, 5, 10), prize(2, 1, 5, 10), prize(3, 2, 7, 0), prize(4, 4, 3, 10),
+                    prize(5, 3, 0, 10), prize(6, 3, 9, -5), prize(7, 1, 8, 10)};
+    prizes.items[6].dated = true;
+    prizes.items[6].year = 2026, prizes.items[6].month = 3, prizes.items[6].day = 2;
+    SaveData save;
+    save.IconIds = {1, 5};
+    save.TitleFirstWordIds = {1};
+    save.TitleSecondWordIds = {1};
+
+    const LocalDateTime before{2026, 3, 1, 23, 59, 0}, at{2026, 3, 2, 0, 0, 0};
+    EXPECT_EQ(DailyDrawScreenController::BuildCandidates(before, prizes, save),
+              (std::vector<int32_t>{1, 2, 3, 4, 5}))
+        << "owning icon 5 removes one of its two prizes";
+    EXPECT_EQ(DailyDrawScreenController::BuildCandidates(at, prizes, save),
+              (std::vector<int32_t>{1, 2, 3, 4, 5, 6}))
+        << "released at its minute";
+    EXPECT_TRUE(DailyDrawScreenController::HasNewArrivals(at, prizes, save)) << "never stamped";
+    DailyDrawScreenController::MarkArrivalsSeen(at, save);
+    EXPECT_FALSE(DailyDrawScreenController::HasNewArrivals(at, prizes, save));
+
+    // Offered: only the prize that gives a new part with a weight above 0 (icon 8).
+    const auto drawable = DailyDrawScreenController::Drawable(
+        DailyDrawScreenController::BuildCandidates(at, prizes, save), prizes, save);
+    EXPECT_EQ(drawable, (std::vector<int32_t>{6}));
+    eng::Random random(7);
+    for (int i = 0; i < 20; ++i) {
+        auto p = DailyDrawScreenController::WeightedRandomPick(drawable, prizes, random);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->itemId, 8);
+    }
+    EXPECT_FALSE(DailyDrawScreenController::WeightedRandomPick({2, 5}, prizes, random).has_value())
+        << "weights of 0 or less never win";
+    // A prize that gives nothing grants nothing.
+    EXPECT_FALSE(DailyDrawScreenController::Grant(prizes.items[1], save)) << "already owned";
+    EXPECT_FALSE(DailyDrawScreenController::Grant(prizes.items[3], save)) << "unknown kind";
+    EXPECT_FALSE(DailyDrawScreenController::Grant(prizes.items[4], save)) << "id 0";
+    EXPECT_TRUE(DailyDrawScreenController::Grant(prizes.items[6], save));
+    EXPECT_TRUE(save.HasIcon(8));
+    EXPECT_TRUE(save.IsIconNew(8));
+}
+
+// The card's texts: names are shown as they stand (never read as markup), broken UTF-8 and very long
+// names do no harm, and an id no card part has shows the default part.
+TEST(CardAndDraw, CardTextsAreSafe) {
+    DataFolder folder("screens-text");
+    Calendar calendar;
+    auto game = Boot(folder, calendar);
+    struct Case {
+        std::string name, shown;
+    };
+    const Case cases[] = {
+        {"<color=#ff0000>Red</color>", "<color=#ff0000>Red</color>"},
+        {std::string("Bad\xC3\x28name\xFF"), "Bad\xEF\xBF\xBD(name\xEF\xBF\xBD"},
+        {std::string("tab\there"), "tab here"},
+        {std::string(200, 'x'), std::string(CardText::kNameLimit, 'x') + "\xE2\x80\xA6"},
+        {"\xE3\x81\x82\xE3\x81\x84", "\xE3\x81\x82\xE3\x81\x84"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CardText::SafeName(c.name), c.shown) << c.name;
+
+    EXPECT_EQ(CardText::IconSprite(9999), CardText::IconSprite(1));
+    EXPECT_EQ(CardText::IconSprite(0), CardText::IconSprite(1));
+    EXPECT_EQ(CardText::FirstWord(-3), CardText::FirstWord(1));
+    EXPECT_EQ(CardText::SecondWord(100000), CardText::SecondWord(1));
+    EXPECT_FALSE(CardText::FirstWord(1).empty());
+    EXPECT_EQ(CardText::Title(1, 1), CardText::FirstWord(1) + CardText::SecondWord(1));
+}
+
+// The collection lists every condition and the day's goals; each tab keeps its own place, and a
+// place remembered past the end of a list that has since become shorter is brought back inside.
+TEST(CardAndDraw, CollectionTabsKeepTheirPlaceAndClampIt) {
+    DataFolder folder("screens-collection");
+    Calendar calendar;
+    auto game = Boot(folder, calendar);
+    Save().DailyLineup = {1, 2, 3};
+    Save().SetNoticeBit(2, true);
+    Save().SetCollectionBit(0, true);
+    auto ready = [](auto& c) { return c.State() == CollectionScreenState::Browse; };
+    Enter<CollectionScreenController>(*game, SceneId::Collection, ready);
+    CollectionView& view = *CollectionScreenController::View();
+    const size_t conditions = GameManager::GetGameDatabase()->unlockConditions.items.size();
+    EXPECT_EQ(view.Entries(CollectionTab::Conditions).size(), conditions);
+    EXPECT_EQ(view.ConditionsMet(), 1);
+    EXPECT_EQ(view.Entries(CollectionTab::Items).size(), 3u);
+    EXPECT_EQ(view.ItemsObtained(), 1);
+    for (int i = 0; i < 9; ++i) game->Tap("Down");
+    EXPECT_EQ(view.List().CursorRow(), 6);
+    EXPECT_EQ(view.List().Top(), 3);
+    game->Tap("E");
+    EXPECT_EQ(view.Tab(), CollectionTab::Items);
+    game->Tap("Down");
+    game->Tap("Down");
+    game->Tap("Down");  // the end of a short list: it stays
+    EXPECT_EQ(view.List().CursorRow(), 2);
+    game->Tap("Q");
+    EXPECT_EQ(view.Tab(), CollectionTab::Conditions);
+    EXPECT_EQ(view.List().CursorRow(), 6) << "the conditions tab kept its place";
+    EXPECT_EQ(view.List().Top(), 3);
+    game->Tap("Escape");
+    ASSERT_TRUE(BackAtMainMenu(*game));
+
+    // Tomorrow's lineup is shorter: the items tab's place (row 2) is brought inside it.
+    Save().DailyLineup = {4};
+    Enter<CollectionScreenController>(*game, SceneId::Collection, ready);
+    game->Tap("E");
+    EXPECT_EQ(view.Tab(), CollectionTab::Items);
+    EXPECT_EQ(view.List().CursorRow(), 0);
+    ASSERT_NE(view.Selected(), nullptr);
+    EXPECT_EQ(view.Selected()->id, 4);
+    Save().DailyLineup.clear();
+    game->Tap("Escape");
+    ASSERT_TRUE(BackAtMainMenu(*game));
+    Enter<CollectionScreenController>(*game, SceneId::Collection, ready);
+    game->Tap("E");
+    EXPECT_EQ(view.Selected(), nullptr) << "an empty list selects nothing";
+    game->Tap("Down");
+    game->Tap("Return");
+    EXPECT_EQ(game->Scene(), static_cast<int>(SceneId::Collection));
+}
+
+}  // namespace
+}  // namespace jiffy

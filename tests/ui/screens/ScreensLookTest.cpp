@@ -1,0 +1,268 @@
+// Pictures of the collection, player card and daily draw screens at the four sizes the game is laid
+// out for, written to test-output/screens/ for a person to look at; nothing may log an error. At each
+// size the screens are then worked by the mouse alone, so every click lands where it is drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/LogCapture.h"
+#include "core/app/GameManager.h"
+#include "core/app/GameServices.h"
+#include "core/data/GameDatabase.h"
+#include "core/flow/GameRig.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/input/InputEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "save/data/SaveData.h"
+#include "ui/framework/UiViewRoot.h"
+#include "ui/screens/card/PlayerProfileScreenController.h"
+#include "ui/screens/card/ProfileCardView.h"
+#include "ui/screens/collection/CollectionScreenController.h"
+#include "ui/screens/collection/CollectionView.h"
+#include "ui/screens/draw/DailyDrawScreenController.h"
+
+namespace jiffy {
+namespace {
+
+using test::DataFolder;
+
+struct Size {
+    glm::ivec2 size;
+    const char* name;
+};
+
+void PrintTo(const Size& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// The whole game drawing into a hidden window of the given size.
+class DrawingRig {
+public:
+    DrawingRig(const std::filesystem::path& data, glm::ivec2 size) : host_(Options(size)) {
+        SteamApiHost::ResetStatics();
+        std::string error;
+        ok_ = host_.Start(error);
+        EXPECT_TRUE(ok_) << error;
+        SteamStartInfo start;
+        start.DataFolder = data.string();
+        start.SystemUserName = "Tinker <b>Tess</b>";
+        start.Locale = LocaleOfLanguage("english");
+        SteamApiHost::SetStartInfo(start);
+        LaunchOptions launch;
+        launch.dataFolder = data.string();
+        launch.clock = [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
+        launch.resizeWindow = false;
+        if (ok_) ok_ = LaunchGame(host_, launch, error);
+        EXPECT_TRUE(ok_) << error;
+    }
+    ~DrawingRig() {
+        host_.GetWorld().Clear();
+        EndGame();
+    }
+    static eng::HostOptions Options(glm::ivec2 size) {
+        eng::HostOptions o = test::RigOptions();
+        o.needDisplay = true;
+        o.size = size;
+        return o;
+    }
+    bool Ok() const { return ok_; }
+    void Frame(bool draw = false) {
+        host_.Frame(1.0f / 60, draw);
+        SettleBackgroundWork(host_.GetWorld());
+    }
+    bool Until(const std::function<bool()>& done, int frames = 3600) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void Tap(const std::string& key) {
+        eng::InputEvent e;
+        e.kind = eng::InputEventKind::KeyDown;
+        e.key = key;
+        host_.Inject(e);
+        Frame();
+        e.kind = eng::InputEventKind::KeyUp;
+        host_.Inject(e);
+        Frame();
+    }
+    // A left click on the middle of an interface object, as the mouse would give it.
+    void Click(eng::GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        auto* rect = o->GetComponent<eng::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        glm::vec2 centre(0);
+        for (glm::vec2 c : rect->CanvasCorners()) centre += c * 0.25f;
+        const glm::vec2 screen = host_.GetWorld().Service<eng::CanvasSystem>()->ScreenSize();
+        const float scale = screen.x / 1920.0f;
+        eng::InputEvent e;
+        e.position = {screen.x * 0.5f + centre.x * scale, screen.y * 0.5f - centre.y * scale};
+        e.button = 1;
+        e.kind = eng::InputEventKind::MouseMove;
+        host_.Inject(e);
+        Frame();
+        e.kind = eng::InputEventKind::MouseDown;
+        host_.Inject(e);
+        Frame();
+        e.kind = eng::InputEventKind::MouseUp;
+        host_.Inject(e);
+        Frame();
+    }
+    eng::GameObject* At(const std::string& path) {
+        for (const auto& scene : host_.GetWorld().Scenes())
+            for (const auto& root : scene->Roots())
+                if (root->Name() == "UiRoot")
+                    if (eng::GameObject* o = root->FindChild(path)) return o;
+        return nullptr;
+    }
+    int Scene() { return Probe(host_.GetWorld()).scene; }
+    template <typename T>
+    T* Find() {
+        return host_.GetWorld().FindFirst<T>(true);
+    }
+    bool Shot(const std::string& path) {
+        Frame(true);
+        std::string error;
+        const bool ok = host_.Screenshot(path, error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }
+
+private:
+    eng::Host host_;
+    bool ok_ = false;
+};
+
+class ScreensLook : public ::testing::TestWithParam<Size> {};
+
+TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
+    const Size s = GetParam();
+    testing::LogCapture log;
+    DataFolder folder(std::string("screens-look-") + s.name);
+    DrawingRig game(folder.path, s.size);
+    ASSERT_TRUE(game.Ok());
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::Title); }));
+    const std::filesystem::path out = std::filesystem::path(JIFFY_TEST_OUTPUT) / "screens";
+    std::filesystem::create_directories(out);
+    auto shot = [&](const std::string& what) { game.Shot((out / (what + "_" + s.name + ".png")).string()); };
+    SaveData& save = *GameServices::GetSaveData();
+    auto enter = [&](SceneId id, const std::function<bool()>& ready) {
+        GameServices::RequestScene(id);
+        ASSERT_TRUE(game.Until([&] {
+            return game.Scene() == static_cast<int>(id) && ready() && GameServices::IsFadeSettled();
+        }));
+    };
+
+    // The collection, with a few goals met and today's lineup.
+    for (int id : {0, 3, 5, 9}) save.SetCollectionBit(id, true);
+    save.DailyLineup = {1, 4, 6, 8};
+    save.SetNoticeBit(1, true);
+    enter(SceneId::Collection, [&] {
+        auto* c = game.Find<CollectionScreenController>();
+        return c && c->State() == CollectionScreenState::Browse;
+    });
+    for (int i = 0; i < 3; ++i) game.Tap("Down");
+    shot("collection_goals");
+    for (int i = 0; i < 7; ++i) game.Tap("Down");
+    shot("collection_goals_scrolled");
+    game.Tap("E");
+    shot("collection_today");
+    game.Tap("Escape");
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
+
+    // The player card, with a few more parts owned (some of them new).
+    for (int id : {9, 12, 14, 20, 33, 41, 50}) {
+        save.UnlockIcon(id);
+        save.SetIconNew(id, id > 30);
+    }
+    for (int id : {40, 41, 77}) {
+        save.UnlockTitleFirstWord(id);
+        save.UnlockTitleSecondWord(id);
+        save.SetTitleSecondWordNew(id, true);
+    }
+    enter(SceneId::PlayerCard, [&] {
+        auto* c = game.Find<PlayerProfileScreenController>();
+        return c && c->State() == PlayerCardState::Edit;
+    });
+    game.Tap("Right");
+    game.Tap("Down");
+    shot("card_icons");
+    game.Tap("E");
+    game.Tap("Down");
+    game.Tap("Return");
+    shot("card_titles");
+    game.Tap("Escape");
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
+
+    // The draw: the menu with the first-draw price, the reveal and the prize.
+    save.SetPoints(4321);
+    DailyDrawScreenController* draw = nullptr;
+    enter(SceneId::DailyDraw, [&] {
+        draw = game.Find<DailyDrawScreenController>();
+        return draw && draw->State() == DrawState::Menu;
+    });
+    shot("draw_menu");
+    game.Tap("Return");
+    ASSERT_TRUE(game.Until([&] { return draw->State() == DrawState::RevealA; }));
+    for (int i = 0; i < 20; ++i) game.Frame();
+    shot("draw_reveal_box");
+    ASSERT_TRUE(game.Until([&] { return draw->State() == DrawState::RevealB; }));
+    for (int i = 0; i < 20; ++i) game.Frame();
+    shot("draw_reveal_burst");
+    ASSERT_TRUE(game.Until([&] { return draw->State() == DrawState::Result; }));
+    for (int i = 0; i < 40; ++i) game.Frame();
+    shot("draw_result");
+    game.Tap("Return");
+    ASSERT_TRUE(game.Until([&] { return draw->State() == DrawState::Menu; }));
+    shot("draw_menu_regular");
+    game.Click(game.At("DailyDraw/Menu/Rows/Quit/Face"));
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
+
+    // The mouse alone: rows, tabs, switches, arrows and the back button of every screen.
+    enter(SceneId::Collection, [&] {
+        auto* c = game.Find<CollectionScreenController>();
+        return c && c->State() == CollectionScreenState::Browse;
+    });
+    CollectionView& view = *CollectionScreenController::View();
+    game.Click(game.At("Collection/List/Rows/Row2/Face"));
+    EXPECT_EQ(view.List().CursorRow(), 2);
+    game.Click(game.At("Collection/List/Tabs/Tab1/Face"));
+    EXPECT_EQ(view.Tab(), CollectionTab::Items);
+    game.Click(game.At("Collection/List/Tabs/Next/Face"));
+    EXPECT_EQ(view.Tab(), CollectionTab::Conditions);
+    const int top = view.List().Top();
+    for (int i = 0; i < 8; ++i) game.Click(game.At("Collection/List/Down/Face"));
+    EXPECT_GT(view.List().Top(), top) << "the page arrow scrolls";
+    game.Click(game.At("Ticker/Back"));
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
+
+    enter(SceneId::PlayerCard, [&] {
+        auto* c = game.Find<PlayerProfileScreenController>();
+        return c && c->State() == PlayerCardState::Edit;
+    });
+    game.Click(game.At("PlayerCard/Icons/Grid/Slot5/Face"));
+    EXPECT_EQ(save.PlayerCard.First, save.IconIds[5]) << "one click equips the icon";
+    game.Click(game.At("PlayerCard/Tabs/Tab1/Face"));
+    EXPECT_EQ(PlayerProfileScreenController::Card()->tab, 1);
+    PlayerProfileScreenController::SetActiveWordCategory(0);
+    game.Click(game.At("PlayerCard/Words/Second/Rows/Row3/Face"));
+    EXPECT_EQ(PlayerProfileScreenController::ActiveWordCategory(), 1) << "the first click moves the focus";
+    EXPECT_NE(save.PlayerCard.Third, save.TitleSecondWordIds[3]);
+    game.Click(game.At("PlayerCard/Words/Second/Rows/Row3/Face"));
+    EXPECT_EQ(save.PlayerCard.Third, save.TitleSecondWordIds[3]) << "the second click equips";
+    game.Click(game.At("Ticker/Back"));
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreensLook,
+                         ::testing::Values(Size{{1280, 720}, "1280x720"}, Size{{1280, 800}, "1280x800"},
+                                           Size{{1920, 1080}, "1920x1080"}, Size{{3840, 2160}, "3840x2160"}),
+                         [](const auto& info) { return std::string("At") + info.param.name; });
+
+}  // namespace
+}  // namespace jiffy
