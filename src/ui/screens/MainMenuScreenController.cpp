@@ -14,9 +14,9 @@
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
-#include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/MainMenuGridView.h"
 #include "ui/screens/ScreenAvailability.h"
+#include "ui/screens/draw/DailyDrawScreenController.h"
 
 namespace jiffy {
 namespace {
@@ -201,9 +201,9 @@ void MainMenuScreenController::ShowDailyNotices(const LocalDateTime& now) {
     const GameDatabase* db = GameManager::GetGameDatabase();
     if (!save || !db) return;
     messages_.clear();
-    if (IsFeatureUnlocked(3) && DrawPrizeCandidates::HasNewArrivals(db->drawPrizes, *save, now)) {
+    if (IsFeatureUnlocked(3) && DailyDrawScreenController::HasNewArrivals(now, db->drawPrizes, *save)) {
         messages_.push_back(GameManager::Localize(kArrivalsKey));
-        DrawPrizeCandidates::MarkArrivalsSeen(*save, now);
+        DailyDrawScreenController::MarkArrivalsSeen(now, *save);
     }
     const bool newDay = save->LastVisitYear == 0 || save->LastVisitYear != now.year ||
                         save->LastVisitMonth != now.month || save->LastVisitDay != now.day;

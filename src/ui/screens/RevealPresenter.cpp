@@ -40,6 +40,9 @@ void RevealPresenter::Enter() {
         case RevealPresenterState::Appear:
             GameManager::PlaySfx(kRevealSound);
             if (view && slot) {
+                // Drawn last among the slots, so that the burst is not hidden under its neighbours.
+                if (eng::GameObject* strip = slot->Object().Parent())
+                    slot->Object().SetSiblingIndex(static_cast<int>(strip->Children().size()) - 1);
                 if (eng::GameObject* m = GameObjectUtil::Spawn(view->RevealTemplate(), &slot->Object())) {
                     m->SetActive(true);
                     mark_ = m;

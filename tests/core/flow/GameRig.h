@@ -19,6 +19,13 @@
 
 namespace jiffy::test {
 
+inline eng::HostOptions RigOptions();
+inline eng::HostOptions SizedOptions(glm::ivec2 size) {
+    eng::HostOptions o = RigOptions();
+    o.size = size;
+    return o;
+}
+
 inline eng::HostOptions RigOptions() {
     eng::HostOptions o;
     o.contentRoot = std::string(JIFFY_SOURCE_DIR) + "/content";
@@ -49,8 +56,8 @@ public:
 
     // `clock` stands in for the calendar (a fixed reading when none is given).
     explicit GameRig(const std::filesystem::path& data, const std::string& language = "english",
-                     std::function<CalendarReading()> clock = {})
-        : host_((KeepDriverLoaded(), RigOptions())) {
+                     std::function<CalendarReading()> clock = {}, glm::ivec2 size = {1280, 720})
+        : host_((KeepDriverLoaded(), SizedOptions(size))) {
         SteamApiHost::ResetStatics();
         std::string error;
         started_ = host_.Start(error);

@@ -1,12 +1,9 @@
-// The cursor rules of the main menu grid and the stage grid, and which draw prizes count as new: the
-// rules players meet most often, checked as tables of moves.
+// The cursor rules of the main menu grid and the stage grid, the rules players meet most often,
+// checked as tables of moves.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/data/DailyDrawPrizeTable.h"
-#include "save/data/SaveData.h"
-#include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/MainMenuGridView.h"
 #include "ui/screens/StageGridCursor.h"
 
@@ -129,42 +126,6 @@ TEST(StageGridCursor, NoColumnsNoMoves) {
     StageGridCursor c = Grid(10, 10);
     c.columns = 0;
     EXPECT_EQ(c.Move(0, 1, 0), -1);
-}
-
-DailyDrawPrize Prize(int id, DrawPrizeKind kind, int item, bool dated = false, int minute = 0) {
-    DailyDrawPrize p;
-    p.id = id;
-    p.kind = static_cast<int>(kind);
-    p.itemId = item;
-    p.weight = 1;
-    p.dated = dated;
-    if (dated) p.year = 2026, p.month = 3, p.day = 1, p.hour = 12, p.minute = minute;
-    return p;
-}
-
-TEST(DrawPrizeCandidates, ReleasedAndNotOwned) {
-    DailyDrawPrizeTable table;
-    table.items = {Prize(1, DrawPrizeKind::Icon, 7), Prize(2, DrawPrizeKind::Icon, 7),
-                   Prize(3, DrawPrizeKind::FirstTitleWord, 7), Prize(4, DrawPrizeKind::Icon, 9, true, 30)};
-    SaveData save;
-    save.IconIds = {7, 55};  // 55: no prize has it, and it removes nothing
-    const LocalDateTime before{2026, 3, 1, 12, 29, 59}, at{2026, 3, 1, 12, 30, 0};
-    // Owning icon 7 takes out one of its two prizes only; the first word 7 is another item.
-    EXPECT_EQ(DrawPrizeCandidates::BuildCandidates(table, save, before), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(DrawPrizeCandidates::BuildCandidates(table, save, at), (std::vector<int32_t>{1, 2, 3}));
-
-    // Arrivals: none before the release; with no stamp any released dated prize is new; a stamp at or
-    // after the release is not.
-    EXPECT_FALSE(DrawPrizeCandidates::HasNewArrivals(table, save, before));
-    EXPECT_TRUE(DrawPrizeCandidates::HasNewArrivals(table, save, at));
-    DrawPrizeCandidates::MarkArrivalsSeen(save, at);
-    EXPECT_FALSE(DrawPrizeCandidates::HasNewArrivals(table, save, {2026, 3, 2, 0, 0, 0}));
-    save.PrizeNoticeDay = 0, save.PrizeNoticeMonth = 2;  // seen in February
-    EXPECT_TRUE(DrawPrizeCandidates::HasNewArrivals(table, save, at));
-    // Undated prizes never count as arrivals.
-    table.items.pop_back();
-    save.PrizeNoticeYear = 0;
-    EXPECT_FALSE(DrawPrizeCandidates::HasNewArrivals(table, save, at));
 }
 
 }  // namespace

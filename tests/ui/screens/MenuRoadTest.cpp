@@ -1,7 +1,7 @@
 // The road from the title to a stage and back, walked by scripted play once per device, with what it
-// leaves behind: the choices the screens remember, and the main menu's day bookkeeping, which reaches
-// the save file with the next commit and is there when the game starts again. Also the reveals of
-// stages that new progress opens.
+// leaves behind: the choices the screens remember, the stage's record (the keyboard walk also clears
+// the stage), and the main menu's day bookkeeping, which reaches the save file with the next commit
+// and is there when the game starts again. Also the reveals of stages that new progress opens.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -71,6 +71,12 @@ TEST_P(MenuRoad, WalksToBoardStageOneAndBackAndTheDayReachesTheSave) {
         EXPECT_EQ(states[states.size() - 2]["scene"], static_cast<int>(SceneId::StageSelect))
             << "leaving the stage comes back to its grid";
         EXPECT_EQ(states.back()["scene"], static_cast<int>(SceneId::MainMenu));
+        const bool played = std::string(GetParam()) == "keys";  // this walk also clears the stage
+        if (played) {
+            EXPECT_EQ(states.back()["progress"], 1);
+            EXPECT_TRUE(GameManager::GetUiRoot()->StageSelect()->IsSlotOpen(2))
+                << "the progress of the clear opened stage 3, revealed on the way back";
+        }
         if (std::string(GetParam()) == "mouse") {
             ASSERT_EQ(states.size(), 3u);
             EXPECT_EQ(states[0]["scene"], static_cast<int>(SceneId::StageSelect))
@@ -104,6 +110,10 @@ TEST_P(MenuRoad, WalksToBoardStageOneAndBackAndTheDayReachesTheSave) {
     EXPECT_EQ(loaded.LastVisitYear, 2026);
     EXPECT_EQ(loaded.LastVisitDay, 1);
     EXPECT_EQ(loaded.DailyLineup, lineup);
+    if (std::string(GetParam()) == "keys") {
+        EXPECT_TRUE(loaded.GetLevelCleared(static_cast<int>(StageKind::Board), 0)) << "stage 1's record";
+        EXPECT_EQ(loaded.ProgressLevel, 1u);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Devices, MenuRoad, ::testing::Values("keys", "pad", "mouse"),
                          [](const auto& info) { return std::string(info.param); });
