@@ -11,6 +11,7 @@
 #include "core/app/GameServices.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Random.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
@@ -124,6 +125,59 @@ TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
     EXPECT_EQ(Save().TitleFirstWordIds, first);
     EXPECT_EQ(Save().TitleSecondWordIds, second);
     EXPECT_EQ(Save().DrawCount, 1);
+}
+
+// A pad alone edits the card (and the mouse wheel alone moves the collection's cursor).
+TEST(CardAndDraw, APadAloneEditsTheCardAndTheWheelBrowses) {
+    DataFolder folder("screens-pad");
+    Calendar calendar;
+    auto game = Boot(folder, calendar);
+    eng::InputEvent e;
+    e.kind = eng::InputEventKind::PadAdded;
+    e.padId = 7;
+    e.vendor = 0x045E;
+    e.product = 0x028E;
+    e.padName = "Test pad";
+    game->Host().Inject(e);
+    game->Frames(5);
+    auto press = [&](eng::PadButton b) {
+        eng::InputEvent p;
+        p.padId = 7;
+        p.padButton = b;
+        p.kind = eng::InputEventKind::PadButtonDown;
+        game->Host().Inject(p);
+        game->Frame();
+        p.kind = eng::InputEventKind::PadButtonUp;
+        game->Host().Inject(p);
+        game->Frames(2);
+    };
+    PlayerProfileScreenController::SetActiveWordCategory(0);
+    Enter<PlayerProfileScreenController>(*game, SceneId::PlayerCard,
+                                         [](auto& c) { return c.State() == PlayerCardState::Edit; });
+    press(eng::PadButton::DpadRight);
+    press(eng::PadButton::DpadRight);
+    press(eng::PadButton::South);
+    EXPECT_EQ(Save().PlayerCard.First, Save().IconIds[2]);
+    press(eng::PadButton::RightShoulder);
+    press(eng::PadButton::DpadRight);  // focus to the second words
+    press(eng::PadButton::DpadUp);     // wraps to the last word
+    press(eng::PadButton::South);
+    EXPECT_EQ(Save().PlayerCard.Third, Save().TitleSecondWordIds.back());
+    press(eng::PadButton::East);
+    ASSERT_TRUE(BackAtMainMenu(*game));
+
+    Enter<CollectionScreenController>(*game, SceneId::Collection,
+                                      [](auto& c) { return c.State() == CollectionScreenState::Browse; });
+    const CollectionView& view = *CollectionScreenController::View();
+    for (int i = 0; i < 9; ++i) {
+        eng::InputEvent w;
+        w.kind = eng::InputEventKind::MouseWheel;
+        w.wheel = {0, -1};
+        game->Host().Inject(w);
+        game->Frames(2);
+    }
+    EXPECT_EQ(view.List().CursorRow(), 6) << "one entry per notch";
+    EXPECT_EQ(view.List().Top(), 3);
 }
 
 // The first draw of a calendar day has its own price, later ones the regular price; on the next day
