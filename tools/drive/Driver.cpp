@@ -271,6 +271,17 @@ bool Driver::Execute(const Command& c) {
                 error_ = err;
                 return false;
             }
+            if (c.stageKind == "burst") {
+                // The burst stage leaves the control flag alone: it is ready once its scene stands
+                // and the fade-in has run.
+                constexpr int kShared = 16, kFadeFrames = 40;
+                if (!UntilHolds([this] { return Probe(host_.GetWorld()).scene == kShared; })) {
+                    error_ = "the burst stage never opened";
+                    return false;
+                }
+                for (int i = 0; i < kFadeFrames; ++i) Frame();
+                return true;
+            }
             return UntilHolds([this] { return Probe(host_.GetWorld()).control; }) ||
                    (error_ = "the stage never gave the player control", false);
         }

@@ -153,9 +153,7 @@ eng::Routine AppRoot::StartupRoutine() {
         co_await eng::NextFrame{};
     }
     if (auto* saves = GetWorld().FindFirst<SaveFileManager>(true)) saves->RefreshPlayerName();
-    LanguageIndex = ApplySteamLanguage();
-    text_.SetLanguageIndex(LanguageIndex);
-    LoadLanguageFonts();
+    SetLanguage(ApplySteamLanguage());
     CreateLoaders();
     if (ScenePrefabLoader* l = FirstLoader()) l->RequestScene(SceneId::First);
     if (ScenePrefabLoader* l = SecondLoader()) l->RequestScene(SceneId::Persistent);
@@ -170,6 +168,12 @@ int AppRoot::ApplySteamLanguage() {
     std::transform(SteamLanguage.begin(), SteamLanguage.end(), SteamLanguage.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return static_cast<int>(LanguageFromStoreName(SteamLanguage));
+}
+
+void AppRoot::SetLanguage(int index) {
+    LanguageIndex = std::clamp(index, 0, kLanguageCount - 1);
+    text_.SetLanguageIndex(LanguageIndex);
+    LoadLanguageFonts();
 }
 
 void AppRoot::LoadLanguageFonts() {

@@ -61,6 +61,8 @@ public:
     void StartInputLockout() { LockoutFrames = kLockoutFrameCount; }
     void SetContentVisible();
     int ApplySteamLanguage();
+    // Shows every text from now on in language `index` (0 to 3) and opens its fonts.
+    void SetLanguage(int index);
 
     PauseController& Pause() { return pause_; }
     ScreenFader& Fader() { return fader_; }

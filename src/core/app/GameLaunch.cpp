@@ -169,6 +169,15 @@ bool EnterStage(eng::Host& host, const std::string& kind, int number, std::strin
     }
     GameManager* gm = world.FindFirst<GameManager>(true);
     const GameDatabase* db = GameManager::GetGameDatabase();
+    // The burst stage has no kind, no record and no way in from the menus: only this way.
+    constexpr int kBurstStages = 1;
+    if (gm && kind == "burst" && number >= 1 && number <= kBurstStages) {
+        gm->RunMode = 0;
+        gm->CurrentKind = static_cast<int>(StageKind::None);
+        gm->StageIndex = number - 1;
+        GameServices::RequestScene(SceneId::StageShared);
+        return true;
+    }
     if (!gm || !db || stageKind == StageKind::None || number < 1 || number > db->CountOf(stageKind)) {
         error = what + " does not exist";
         return false;

@@ -6,12 +6,14 @@
 #include "core/flow/ScenePrefabLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "ui/messages/MessageQueuePanel.h"
 #include "ui/messages/MessageWindow.h"
 
 namespace jiffy {
 namespace {
 
 constexpr const char* kMessageWindowName = "MessageWindow";
+constexpr const char* kMessageQueueName = "MessageQueue";
 
 AppRoot* App() {
     return AppRoot::Exists() ? AppRoot::Instance() : nullptr;
@@ -112,6 +114,15 @@ MessageWindow* GameServices::CreateMessageWindow() {
     eng::World& w = overlay ? overlay->GetWorld() : const_cast<eng::World&>(*world);
     eng::GameObject& o = w.CreateObject(kMessageWindowName, overlay);
     return &o.AddComponent<MessageWindow>();
+}
+
+MessageQueuePanel* GameServices::CreateMessageQueuePanel() {
+    eng::GameObject* overlay = GetOverlayRoot();
+    const eng::World* world = SingletonWorld::Current();
+    if (!overlay && !world) return nullptr;
+    eng::World& w = overlay ? overlay->GetWorld() : const_cast<eng::World&>(*world);
+    eng::GameObject& o = w.CreateObject(kMessageQueueName, overlay);
+    return &o.AddComponent<MessageQueuePanel>();
 }
 
 ScreenFader* GameServices::GetScreenFader() {

@@ -14,6 +14,7 @@ class GameObject;
 
 namespace jiffy {
 
+class MessageQueuePanel;
 class MessageWindow;
 class PauseController;
 class PlayerInputState;
@@ -45,6 +46,7 @@ public:
 
     // --- factories: a new object under the overlay root with one component, which runs on its own
     static MessageWindow* CreateMessageWindow();
+    static MessageQueuePanel* CreateMessageQueuePanel();
 
     // --- accessors
     static ScreenFader* GetScreenFader();

@@ -30,6 +30,10 @@ std::string FindAbove(const char* argv0, const fs::path& marker, const std::stri
 }  // namespace
 
 std::string ContentFolder(const char* argv0) {
+    // An installed game keeps its content in share/jiffy beside bin; a built one finds the tree's.
+    std::error_code ec;
+    const fs::path installed = ProgramFolder(argv0).parent_path() / "share" / "jiffy" / "content";
+    if (fs::exists(installed / "config", ec)) return installed.string();
     return FindAbove(argv0, fs::path("content") / "config", std::string(JIFFY_SOURCE_DIR) + "/content");
 }
 

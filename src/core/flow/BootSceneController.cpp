@@ -7,9 +7,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "save/data/SaveData.h"
-#include "ui/framework/StageSelectView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
+#include "ui/screens/StageSelectView.h"
 
 namespace jiffy {
 
@@ -71,7 +71,7 @@ void BootSceneController::UpdateState() {
                 GameManager::ApplyDisplaySettings();
                 if (UiViewRoot* ui = GameManager::GetUiRoot(); ui && ui->StageSelect() && gm)
                     for (int world : GameManager::GetIdList())
-                        ui->StageSelect()->worldProgress[world] = static_cast<int>(gm->GetBonusTotal());
+                        ui->StageSelect()->acknowledged[world] = static_cast<int>(gm->GetBonusTotal());
                 RequestScene(SceneId::Title);
                 done_ = true;
                 break;

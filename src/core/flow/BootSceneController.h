@@ -27,10 +27,11 @@ public:
     BootState State() const { return states_.Current(); }
     bool Done() const { return done_; }
     MessageWindow* Window() const;
+    // Hands the stored volumes and mutes to the mixer (also the options screen's, on every change).
+    static void ApplyAudioSettings();
 
 private:
     eng::Routine BootSceneRoutine();
-    static void ApplyAudioSettings();
 
     bool done_ = false;
     StateMachine<BootState> states_;

@@ -142,7 +142,7 @@ void DebugOverlay::Start() {
 }
 
 bool DebugOverlay::IsMenuOpen() const {
-    const eng::GameObject* m = menu.Get();
+    const eng::GameObject* m = menuRoot.Get() ? menuRoot.Get() : menu.Get();
     return m && m->ActiveInHierarchy();
 }
 

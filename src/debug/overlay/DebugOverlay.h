@@ -39,6 +39,7 @@ public:
 
     // What start spawned (empty when diagnostics are off or a prefab did not spawn).
     eng::Handle<eng::GameObject> menu;
+    eng::Handle<eng::GameObject> menuRoot;  // the menu's shown part, which it names at its start
     eng::Handle<eng::GameObject> fpsDisplay;
     eng::Handle<eng::GameObject> timingDisplay;
     eng::Handle<eng::Text> firstText;

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Log.h"
@@ -111,6 +112,9 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
         }
         return nullptr;
     };
+    // Every copy gets its components before any field is copied: a reference to a component of
+    // another object of the tree (a child's text, say) can only move to a copy that exists.
+    std::vector<std::tuple<const Component*, Component*, const ComponentType*>> copies;
     for (auto& [from, to] : map) {
         for (const auto& c : from->Components()) {
             if (c->destroying_) continue;
@@ -124,9 +128,10 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
             Component& made = *fresh;
             to->Attach(std::move(fresh), type->name.c_str(), type->hooks, type->order);
             made.enabled_ = c->enabled_;
-            type->fields.CopyAll(*c, made, remap);
+            copies.emplace_back(c.get(), &made, type);
         }
     }
+    for (auto& [from, made, type] : copies) type->fields.CopyAll(*from, *made, remap);
     return Spawn(std::move(tree), parent);
 }
 

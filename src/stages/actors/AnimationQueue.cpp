@@ -15,7 +15,10 @@ namespace jiffy {
 JIFFY_COMPONENT(AnimationQueue)
 
 void AnimationQueue::Fields(eng::FieldList<AnimationQueue>& f) {
-    f("freeze", &AnimationQueue::freeze)("ignorePause", &AnimationQueue::ignorePause);
+    // `target`: the object whose animator plays, when it is not the queue's own (a character whose
+    // physics body and model turn separately).
+    f("freeze", &AnimationQueue::freeze)("ignorePause", &AnimationQueue::ignorePause)(
+        "target", &AnimationQueue::target_);
 }
 
 void AnimationQueue::Enqueue(std::string_view stateName, int layer, bool crossFade, float fadeSeconds,

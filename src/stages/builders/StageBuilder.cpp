@@ -121,7 +121,7 @@ eng::Routine StageBuilder::RunStage() {
 
     SpawnStage();
     OnStageSpawned();
-    co_await eng::NextFrame{};
+    if (s.playNextFrame) co_await eng::NextFrame{};
 
     PauseController* pause = GameServices::GetPauseController();
     if (s.controlAndPause && gm) {
@@ -133,6 +133,7 @@ eng::Routine StageBuilder::RunStage() {
         pause->SetPauseAllowed(true);
         pause->MenuAllowed = true;
     }
+    OnPlayBegun();
 
     // Play: ends once the fade-in is over and an actor has decided the stage.
     for (;;) {
@@ -142,6 +143,7 @@ eng::Routine StageBuilder::RunStage() {
             continue;
         }
         const bool decided = gm && (gm->StageCleared || gm->StageFailed);
+        PlayFrame(GameServices::IsFadeSettled(), decided);
         if (!GameServices::IsFadeSettled() || !decided) {
             RefreshHud();
             co_await eng::NextFrame{};
@@ -153,6 +155,7 @@ eng::Routine StageBuilder::RunStage() {
     if (pause) pause->SetPauseAllowed(false);
     Ended = true;
     RefreshHud();
+    OnStageOver();
     const bool cleared = gm->StageCleared;
     if (cleared) {
         ClearBanner = PopupScreenC::Create();

@@ -37,6 +37,7 @@ struct StageBuilderSettings {
     bool spawnByStageIndex = false;  // else always the first stage prefab
     bool showBackdrop = false;       // shows the backdrop while the stage lives, instead of sky and fog
     bool controlAndPause = true;     // hands control over and allows the pause
+    bool playNextFrame = true;       // control comes a frame after the spawn, else in the spawn's frame
 };
 
 class StageBuilder : public GameServices {
@@ -75,6 +76,13 @@ protected:
     // The kind's own step once the stage instance stands (find named children, lay the stage out).
     virtual void OnStageSpawned() {}
     virtual eng::Routine CreateRoutine() { return RunStage(); }
+    // Once play has begun (control handed over, fade-in started), in the same frame.
+    virtual void OnPlayBegun() {}
+    // Every play frame while time runs, before the stage's end is tested: whether the fade-in has
+    // settled and whether an actor has decided the stage.
+    virtual void PlayFrame(bool fadeSettled, bool decided) {}
+    // Once play is over, right after `Ended` is set.
+    virtual void OnStageOver() {}
 
     // The descendant of the stage instance of that name; a missing one is logged with `what`.
     eng::GameObject* FindStageChild(const std::string& name, const char* what) const;

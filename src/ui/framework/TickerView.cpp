@@ -5,6 +5,7 @@
 #include "core/app/GameManager.h"
 #include "core/flow/SceneContentLoader.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 
@@ -21,7 +22,10 @@ TickerView::TickerView(const SceneContentLoader& content) {
         back_ = t;
         buttons_.Add(t);
     }
-    if (eng::GameObject* h = content.FindByPath(kHintTextPath)) hint_ = h->GetComponent<eng::RectTransform>();
+    if (eng::GameObject* h = content.FindByPath(kHintTextPath)) {
+        hint_ = h->GetComponent<eng::RectTransform>();
+        hintText_ = h->GetComponent<eng::Text>();
+    }
 }
 
 void TickerView::Tick(float dt) {
@@ -45,6 +49,13 @@ void TickerView::EnableBackButton() {
 void TickerView::DisableBackButton() {
     buttons_.SetEnabledAll(false);
 }
+void TickerView::SetMessage(const std::string& key, bool force) {
+    if (!force && key == messageKey_) return;
+    messageKey_ = key;
+    if (eng::Text* t = hintText_.Get()) t->SetText(GameManager::Localize(key));
+    scroll_ = 0;
+}
+
 bool TickerView::IsBackClicked() const {
     return buttons_.AnyClicked();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The bottom bar of the menu screens: a hint line that scrolls from right to left and a back button
 // with the cancel glyph of the device in use. Every screen ticks it each frame while it is open.
+#include <string>
+
 #include "engine/scene/Handle.h"
 #include "ui/framework/AnimatedButtonGroup.h"
 #include "ui/framework/VisibilityHandle.h"
@@ -8,6 +10,7 @@
 namespace eng {
 class GameObject;
 class RectTransform;
+class Text;
 }  // namespace eng
 
 namespace jiffy {
@@ -31,6 +34,9 @@ public:
     void EnableBackButton();
     void DisableBackButton();
     bool IsBackClicked() const;
+    // Puts the hint of `key` on the bar; `force` (or a new key) starts its scroll again from the right.
+    void SetMessage(const std::string& key, bool force);
+    const std::string& MessageKey() const { return messageKey_; }
     VisibilityHandle& Handle() { return handle_; }
     MenuButtonTarget* BackTarget() const { return back_.Get(); }
 
@@ -40,6 +46,8 @@ private:
     eng::Handle<MenuButtonTarget> back_;
     eng::Handle<eng::RectTransform> hint_;
     AnimatedButtonGroup buttons_;
+    eng::Handle<eng::Text> hintText_;
+    std::string messageKey_;
     float scroll_ = 0;
 };
 

@@ -11,15 +11,19 @@
 #include "ui/framework/PlainPanelView.h"
 #include "ui/framework/PromptIndicatorView.h"
 #include "ui/framework/SharedFontLabelB.h"
-#include "ui/framework/StageSelectView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/messages/PopupMessageView.h"
+#include "ui/screens/MainMenuGridView.h"
+#include "ui/screens/StageSelectView.h"
+#include "ui/screens/WorldSelectView.h"
+#include "ui/views/MenuListViewA.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
 #include "ui/views/MenuListViewD.h"
 #include "ui/views/OverlayPopupView.h"
 #include "ui/views/ProgressHudView.h"
 #include "ui/views/PromptPanelView.h"
+#include "ui/views/RecordsListView.h"
 
 namespace jiffy {
 
@@ -29,7 +33,9 @@ UiViewRoot::~UiViewRoot() = default;
 void UiViewRoot::Bind(const SceneContentLoader& content) {
     plainPanel_ = std::make_unique<PlainPanelView>(content);
     promptIndicator_ = std::make_unique<PromptIndicatorView>(content);
-    stageSelect_ = std::make_unique<StageSelectView>();
+    stageSelect_ = std::make_unique<StageSelectView>(content);
+    mainMenuGrid_ = std::make_unique<MainMenuGridView>(content);
+    worldSelect_ = std::make_unique<WorldSelectView>(content);
     menuListC_ = std::make_unique<MenuListViewC>(content);
     menuListD_ = std::make_unique<MenuListViewD>(content);
     menuListB_ = std::make_unique<MenuListViewB>(content);
@@ -47,6 +53,8 @@ void UiViewRoot::Bind(const SceneContentLoader& content) {
     messagePanel_ = std::make_unique<MessagePanelView>(content);
     stageHud_ = std::make_unique<ProgressHudView>(content);
     promptPanel_ = std::make_unique<PromptPanelView>(content);
+    records_ = std::make_unique<RecordsListView>(content);
+    runResult_ = std::make_unique<MenuListViewA>(content);
     for (UiViewSetFactory make : UiViewSetRegistration::Factories())
         if (auto set = make(content)) viewSets_.push_back(std::move(set));
     bound_ = true;
@@ -75,12 +83,17 @@ void UiViewRoot::Step(float dt) {
     overlayPopup_->ApplyVisibility();
     sharedFontLabelB_->ApplyVisibility();
     fadeOverlay_->Handle().Apply();
+    mainMenuGrid_->ApplyVisibility();
+    worldSelect_->ApplyVisibility();
+    stageSelect_->Tick(dt);
     counterLabel_->ApplyVisibility();
     ticker_->Handle().Apply();
     captionCount_->ApplyVisibility();
     popupMessage_->Step(GetWorld().GetTime().unscaledDeltaTime);
     popupMessage_->Handle().Apply();
     promptPanel_->root.Apply();
+    records_->ApplyVisibility();
+    runResult_->ApplyVisibility();
     for (const auto& set : viewSets_) set->ApplyVisibility();
     // The stage's own views stay as they are under the pause menu: nothing asks for them then.
     if (AppRoot::Exists() && AppRoot::Instance()->Pause().Paused()) return;

@@ -17,6 +17,7 @@ class CaptionCountView;
 class CountLabelView;
 class CounterLabel;
 class FadeOverlayView;
+class MenuListViewA;
 class MenuListViewB;
 class MenuListViewC;
 class MenuListViewD;
@@ -29,8 +30,11 @@ class SharedFontLabel;
 class SharedFontLabelB;
 class PopupMessageView;
 class PromptIndicatorView;
+class RecordsListView;
 class SceneContentLoader;
+class MainMenuGridView;
 class StageSelectView;
+class WorldSelectView;
 class TickerView;
 
 class UiViewRoot : public eng::Component {
@@ -50,6 +54,8 @@ public:
     TickerView* Ticker() const { return ticker_.get(); }
     PopupMessageView* PopupMessage() const { return popupMessage_.get(); }
     StageSelectView* StageSelect() const { return stageSelect_.get(); }
+    MainMenuGridView* MainMenuGrid() const { return mainMenuGrid_.get(); }
+    WorldSelectView* WorldSelect() const { return worldSelect_.get(); }
     bool Bound() const { return bound_; }
     // The stage's views and the small panels of the menus.
     PlainPanelView* MenuBackdrop() const { return plainPanel_.get(); }
@@ -67,6 +73,9 @@ public:
     MessagePanelView* MessagePanel() const { return messagePanel_.get(); }
     ProgressHudView* StageHud() const { return stageHud_.get(); }
     PromptPanelView* StagePrompt() const { return promptPanel_.get(); }
+    // The results screen's two panels: a single stage's and a run's.
+    RecordsListView* StageResult() const { return records_.get(); }
+    MenuListViewA* RunResult() const { return runResult_.get(); }
     // The views a screen module registered (UiViewSet), or null before binding.
     template <typename T>
     T* ViewSet() const {
@@ -93,9 +102,13 @@ private:
     std::unique_ptr<ProgressHudView> stageHud_;
     std::unique_ptr<PromptPanelView> promptPanel_;
     std::unique_ptr<StageSelectView> stageSelect_;
+    std::unique_ptr<MainMenuGridView> mainMenuGrid_;
+    std::unique_ptr<WorldSelectView> worldSelect_;
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;
     std::unique_ptr<PopupMessageView> popupMessage_;
+    std::unique_ptr<RecordsListView> records_;
+    std::unique_ptr<MenuListViewA> runResult_;
     std::vector<std::unique_ptr<UiViewSet>> viewSets_;
     bool bound_ = false;
 };

@@ -60,7 +60,8 @@ void PopupMessageView::Open(int mode, int) {
     choice_ = mode == 1 ? 1 : 2;
     for (int i = 0; i < kButtonCount; ++i) {
         std::string label;
-        if (mode == 0 && i == 2) label = GameManager::Localize(kSingleKey);
+        // Every single-button window (plain or a reward) is closed by a button that says so.
+        if (mode != 1 && i == 2) label = GameManager::Localize(kSingleKey);
         if (mode == 1 && i == 0) label = GameManager::Localize(kFirstChoiceKey);
         if (mode == 1 && i == 1) label = GameManager::Localize(kSecondChoiceKey);
         if (eng::Text* t = labels_[i].Get()) t->SetText(label);

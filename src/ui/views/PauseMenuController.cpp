@@ -51,7 +51,14 @@ void PauseMenuController::Navigate(MenuListView& list, const PlayerInputState& i
 PauseMenuController::Action PauseMenuController::Step(PauseController& pause, MenuListView& list,
                                                       const PlayerInputState& in, bool timeStopped,
                                                       bool fading) {
-    if (phase_ == Phase::Left) {  // the stage is being replaced; it is left once only
+    if (phase_ == Phase::Left) {
+        // The stage is being replaced and is left once only. The menu outlives the stage (one menu
+        // serves every stage), so once the pause is released, behind the faded-out screen, it is
+        // ready for the next stage.
+        if (!pause.Paused()) {
+            phase_ = Phase::Idle;
+            return Action::None;
+        }
         list.RequestShow();
         return Action::None;
     }

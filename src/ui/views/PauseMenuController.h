@@ -1,8 +1,9 @@
 #pragma once
-// The pause menu of the stage scenes: while the game is paused during play it shows replay or leave
-// (the run's list during a run). A choice fades screen and music out over 0.5 s and then leaves the
-// stage with the chosen index, the pause released and disallowed; cancel resumes the game. It reads
-// the live input only while the game is paused, and opens only while the stage allows its menu.
+// The pause menu of the stages, one for all of them on the persistent screen: while the game is
+// paused during play it shows replay or leave (the run's list during a run). A choice fades screen
+// and music out over 0.5 s and then leaves the stage with the chosen index, the pause released and
+// disallowed; cancel resumes the game. It reads the live input only while the game is paused, and
+// opens only while the stage allows its menu.
 #include "core/app/GameServices.h"
 #include "engine/scene/Fields.h"
 

@@ -46,6 +46,8 @@ ProgressHudView::ProgressHudView(const SceneContentLoader& content) {
     runGroup_ = Require(content, view, root + "/Run");
     runPositionObject_ = Require(content, view, root + "/Run/Position");
     runPosition_ = RequireText(content, view, root + "/Run/Position/Text");
+    clockObject_ = Require(content, view, root + "/Single/Readout");
+    clockText_ = RequireText(content, view, root + "/Single/Readout/Text");
     runTimeObject_ = Require(content, view, root + "/Run/Time");
     runTime_ = RequireText(content, view, root + "/Run/Time/Text");
     runScoreObject_ = Require(content, view, root + "/Run/Score");
@@ -87,6 +89,9 @@ void ProgressHudView::Refresh(const Inputs& in) {
         SetActive(runTimeObject_, false);
         SetActive(runScoreObject_, false);
         if (eng::Text* t = stageLabel_.Get()) t->SetText(GameManager::FormatCountText(in.stageIndex + 1));
+        const bool timed = in.kind != kCourseKind;
+        SetActive(clockObject_, timed);
+        if (eng::Text* t = clockText_.Get(); t && timed) t->SetText(FormatStageTime(in.stageTime));
     } else {
         SetActive(singleGroup_, false);
         SetActive(runGroup_, true);

@@ -1,7 +1,8 @@
 #pragma once
 // The heads-up display of every stage. A single stage shows its number and a gauge with three medal
-// markers: on a timed stage the gauge drains as the clock runs and each marker stays filled while its
-// medal is still within reach; on the course it fills with the amount collected. A run shows its
+// markers: on a timed stage the gauge drains as the clock runs, each marker stays filled while its
+// medal is still within reach and the clock reads beside it; on the course it fills with the amount
+// collected. A run shows its
 // position and its clock, or its score for the score-based plans. The stage code refreshes it every
 // frame it is to be seen; the interface root leaves it frozen under the pause menu.
 #include <array>
@@ -64,6 +65,9 @@ public:
     eng::Text* RunTimeText() const { return runTime_.Get(); }
     eng::Text* RunScoreText() const { return runScore_.Get(); }
     eng::GameObject* RunTimeObject() const { return runTimeObject_.Get(); }
+    // The single stage's clock readout beside the gauge (hidden on the course, whose amount has its own).
+    eng::Text* ClockText() const { return clockText_.Get(); }
+    eng::GameObject* ClockObject() const { return clockObject_.Get(); }
     eng::GameObject* RunScoreObject() const { return runScoreObject_.Get(); }
     eng::GameObject* GaugeGroup() const { return gaugeGroup_.Get(); }
 
@@ -74,6 +78,8 @@ private:
     std::array<HudSlotIcon, 3> markers_;
     eng::Handle<eng::Text> runPosition_, runTime_, runScore_;
     eng::Handle<eng::GameObject> runPositionObject_, runTimeObject_, runScoreObject_;
+    eng::Handle<eng::GameObject> clockObject_;
+    eng::Handle<eng::Text> clockText_;
 };
 
 }  // namespace jiffy

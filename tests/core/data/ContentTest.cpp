@@ -121,11 +121,11 @@ TEST(ContentTest, RulesCatchInjectedFaults) {
         {"negative weight", [](Loaded& c) { c.db.drawPools.items[0].entries[0].weight = -1; }},
         {"negative weight", [](Loaded& c) { c.db.drawPrizes.items[0].weight = -3; }},
         {"pool 77 does not exist", [](Loaded& c) { c.db.drawPlans.items[0].poolRefs[0].poolId = 77; }},
-        {"stage 9 does not exist", [](Loaded& c) { c.db.drawPools.items[0].entries[0].stageNumber = 9; }},
-        {"run plan 17 does not exist",
+        {"stage 999 does not exist", [](Loaded& c) { c.db.drawPools.items[0].entries[0].stageNumber = 999; }},
+        {"run plan 19 does not exist",
          [](Loaded& c) {
              UnlockCondition u = c.db.unlockConditions.items[0];
-             u.id = 400, u.kind = 4, u.target = 17;
+             u.id = 400, u.kind = 4, u.target = 19;
              c.db.unlockConditions.items.push_back(u);
          }},
         {"no such condition", [](Loaded& c) { c.db.achievementLinks.items[0].conditionId = 300; }},

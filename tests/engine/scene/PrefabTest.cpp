@@ -17,11 +17,13 @@ struct Spinner : eng::Component {
     Spin way = Spin::Left;
     std::vector<int> steps;
     eng::Handle<eng::GameObject> target;
+    eng::Handle<Spinner> partner;
     float awakeSpeed = -1;
     void Awake() override { awakeSpeed = speed; }
     static void Fields(eng::FieldList<Spinner>& f) {
         f("speed", &Spinner::speed)("tint", &Spinner::tint)("steps", &Spinner::steps)("target",
                                                                                       &Spinner::target);
+        f("partner", &Spinner::partner);
         f.Enum("way", &Spinner::way, {{"left", Spin::Left}, {"right", Spin::Right}});
     }
 };
@@ -56,7 +58,7 @@ TEST(Prefab, NestedPrefabWithOverridesFieldsAndReferences) {
                               "children": [{"name": "Label", "components": [{"type": "Spinner"}]}]})";
     lib.files["menu"] = R"({"name": "Menu", "position": [1, 2, 3],
         "components": [{"type": "Spinner", "tint": "#ff000080", "way": "right", "steps": [1, 2],
-                        "target": "Play/Label"}],
+                        "target": "Play/Label", "partner": "Play/Label"}],
         "children": [{"prefab": "button", "name": "Play", "override": {"Label/Spinner.speed": 7}}]})";
     std::string error;
     auto menu = lib.Load("menu", error);
@@ -76,9 +78,12 @@ TEST(Prefab, NestedPrefabWithOverridesFieldsAndReferences) {
     EXPECT_EQ(label->GetComponent<Spinner>()->awakeSpeed, 7) << "fields are set before Awake";
     EXPECT_EQ(root->FindChild("Play")->GetComponent<Spinner>()->speed, 2);
 
-    // A clone copies declared fields and points references into the copy.
+    // A clone copies declared fields and points references into the copy, those to a component of a
+    // child too (the child's components must exist before the root's fields are copied).
     eng::GameObject& copy = world.Instantiate(*root);
     EXPECT_EQ(copy.GetComponent<Spinner>()->target.Get(), copy.FindChild("Play/Label"));
+    ASSERT_NE(copy.GetComponent<Spinner>()->partner.Get(), nullptr);
+    EXPECT_EQ(&copy.GetComponent<Spinner>()->partner.Get()->Object(), copy.FindChild("Play/Label"));
     EXPECT_EQ(copy.FindChild("Play/Label")->GetComponent<Spinner>()->speed, 7);
 }
 

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,49 +9,18 @@
 #include "BoardPosition.h"
 #include "BoardSolver.h"
 #include "BoardStage.h"
-#include "DriveScript.h"
-#include "Driver.h"
-#include "core/flow/GameRig.h"
+#include "stages/ScriptedGame.h"
 #include "stages/board/BoardStageBuilder.h"
 
 namespace jiffy::test {
 namespace {
 
 constexpr int kStages = 100;
-const std::string kSource = JIFFY_SOURCE_DIR;
 
-// One game for every script: each `stage` command enters from wherever the last one left the game.
-class ScriptedBoard : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        data_ = std::make_unique<DataFolder>("board-scripts");
-        rig_ = std::make_unique<GameRig>(data_->path);
-    }
-    static void TearDownTestSuite() {
-        rig_.reset();
-        data_.reset();
-    }
-
-    // Runs a script; the last `state` line it printed comes back parsed.
-    static nlohmann::json Play(const std::string& script, std::string& error) {
-        drive::ParseResult parsed = drive::ParseScript(script, "script");
-        if (!parsed.error.empty()) {
-            error = parsed.error;
-            return {};
-        }
-        drive::DriverOptions options;
-        options.solutionsFolder = kSource + "/tests/solutions";
-        std::string last;
-        drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
-        if (!driver.Run(parsed.commands)) error = driver.Error();
-        return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
-    }
-
-    static std::unique_ptr<DataFolder> data_;
-    static std::unique_ptr<GameRig> rig_;
+struct BoardScripts {
+    static constexpr const char* kName = "board-scripts";
 };
-std::unique_ptr<DataFolder> ScriptedBoard::data_;
-std::unique_ptr<GameRig> ScriptedBoard::rig_;
+using ScriptedBoard = ScriptedGame<BoardScripts>;
 
 class BoardSolution : public ScriptedBoard, public ::testing::WithParamInterface<int> {};
 
@@ -73,12 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Recorded, BoardSolution, ::testing::Range(1, kStages + 
 // Every way a board is lost, each shown by a script of its own.
 TEST_F(ScriptedBoard, EachWayOfFailingFails) {
     for (const char* name : {"board_fail_opponent", "board_fail_subtract", "board_fail_divide"}) {
-        std::ifstream in(kSource + "/tests/scripts/" + name + ".txt");
-        ASSERT_TRUE(in) << name;
-        std::stringstream text;
-        text << in.rdbuf();
+        const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
+        ASSERT_FALSE(text.empty()) << name;
         std::string error;
-        const nlohmann::json state = Play(text.str(), error);
+        const nlohmann::json state = Play(text, error);
         EXPECT_EQ(error, "") << name;
         EXPECT_EQ(state["failed"], true) << name;
         EXPECT_EQ(state["medals"], 0) << name;
@@ -88,8 +52,8 @@ TEST_F(ScriptedBoard, EachWayOfFailingFails) {
 // Waiting a stage's whole three-medal time without a press leaves it undecided.
 TEST_F(ScriptedBoard, DoingNothingEarnsNoMedal) {
     for (int stage : {1, 50, 100}) {
-        std::ifstream in(kSource + fmt::format("/content/stages/board/{:03}.json", stage));
-        const int threshold = nlohmann::json::parse(in)["threshold3"];
+        const int threshold = nlohmann::json::parse(
+            ReadSourceFile(fmt::format("content/stages/board/{:03}.json", stage)))["threshold3"];
         std::string error;
         const nlohmann::json state =
             Play(fmt::format("stage board {}\nwait {}\nstate\n", stage, threshold + 1), error);

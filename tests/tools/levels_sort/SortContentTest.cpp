@@ -252,6 +252,10 @@ TEST_P(SortContent, EveryStageIsSolvedAndKeepsTheRules) {
     std::string table;
     EXPECT_TRUE(WriteNameTable(stages, translated, table, error)) << error;
     EXPECT_EQ(table, ReadText(kRoot / NameTablePath(kind)));
+    // The game reads its records from the table the tools write of the stages.
+    std::string records;
+    EXPECT_TRUE(RecordTable(stages, palette, records, error)) << error;
+    EXPECT_EQ(records, ReadText(kRoot / RecordTablePath(kind)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, SortContent, testing::Values(SortKind::Amounts, SortKind::Units),

@@ -99,6 +99,13 @@ def _():
                (sox(tone(0.2, 110, 95, wave="square", tau=0.05), "lowpass 600"), 0, -10))
 
 
+@sound("ui.refuse", "Refusal: an action that cannot be taken now (a choice switched off, a confirm with nothing to do).",
+       0.65, max_len=0.3)
+def _():
+    return mix(sox(gm(MARIMBA, [(0, 62, 0.08, 95), (0.08, 58, 0.16, 85)]), "lowpass 1800"),
+               (drums([(0, LO_WOOD, 70)]), 0, -9))
+
+
 @sound("ui.page", "A page or tab turns: help pages, collection and records tabs.", 0.6, max_len=0.3)
 def _():
     return mix(swish(0.2, 1500, 7000, 11, rise=0.3), (drums([(0, CLAVES, 40)]), 0.12, -14))

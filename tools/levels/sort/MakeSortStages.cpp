@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <queue>
 
 #include "Palette.h"
 #include "SortPlans.h"
@@ -22,6 +24,54 @@ bool Write(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
     return static_cast<bool>(out);
+}
+
+// The fewest pours from `start` to a position with no pour left that is not solved; empty when none.
+std::vector<Pour> PathToStuck(SortKind kind, const SortBoard& start) {
+    using Cells = std::vector<std::vector<int>>;
+    std::map<Cells, std::pair<Cells, Pour>> from;
+    std::queue<SortBoard> open;
+    from[start.Columns()] = {};
+    open.push(start);
+    while (!open.empty()) {
+        const SortBoard b = open.front();
+        open.pop();
+        if (!b.HasMove(kind) && !b.IsSolved()) {
+            std::vector<Pour> path;
+            for (Cells at = b.Columns(); at != start.Columns(); at = from[at].first)
+                path.insert(path.begin(), from[at].second);
+            return path;
+        }
+        if (b.IsSolved()) continue;
+        for (const Pour& p : b.Moves(kind)) {
+            const SortBoard next = b.Poured(p.from, p.to);
+            if (from.emplace(next.Columns(), std::make_pair(b.Columns(), p)).second) open.push(next);
+        }
+    }
+    return {};
+}
+
+// A script that loses the first stage of the kind that can be lost, by pouring until no pour is left.
+bool WriteFailScript(SortKind kind, const std::vector<SortStage>& stages, const Palette& palette,
+                     const fs::path& root) {
+    for (const SortStage& s : stages) {
+        std::vector<std::vector<int>> columns;
+        std::string error;
+        SortBoard start;
+        if (!ToColumns(s, palette, columns, error) || !SortBoard::FromColumns(columns, start, error))
+            continue;
+        const std::vector<Pour> path = PathToStuck(kind, start);
+        if (path.empty()) continue;
+        const PacedSolution paced = StagePace::Play(kind, start, path);
+        const std::string script = fmt::format(
+            "# {} stage {} lost: after {} no pour fits anywhere.\nstage {} {}\n{}until failed\nstate\n",
+            KindName(kind), s.id,
+            path.size() == 1 ? std::string("one pour") : fmt::format("{} pours", path.size()), KindName(kind),
+            s.id, paced.script);
+        return Write(root / "tests" / "scripts" / fmt::format("{}_fail_stuck.txt", KindName(kind)), script);
+    }
+    std::cerr << KindName(kind) << ": no stage can be lost\n";
+    return false;
 }
 
 int MakeKind(SortKind kind, const fs::path& root) {
@@ -81,6 +131,14 @@ int MakeKind(SortKind kind, const fs::path& root) {
         stages.push_back(s);
     }
     if (!Write(stageDir / "SUMMARY.md", SummaryTable(stages))) return 1;
+    std::string records;
+    if (!RecordTable(stages, palette, records, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    if (!Write(root / RecordTablePath(kind), records)) return 1;
+    // Sorting by units cannot be lost; sorting by amounts is lost when no pour is left.
+    if (kind == SortKind::Amounts && !WriteFailScript(kind, stages, palette, root)) return 1;
     std::string table;
     const bool named = WriteNameTable(stages, translated, table, error);
     if (!Write(root / NameTablePath(kind), table)) return 1;

@@ -144,4 +144,33 @@ std::string SummaryTable(const std::vector<SortStage>& stages) {
     return out;
 }
 
+bool RecordTable(const std::vector<SortStage>& stages, const Palette& palette, std::string& out,
+                 std::string& error) {
+    out = "{\n  \"entries\": [\n";
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const SortStage& s = stages[i];
+        std::vector<std::vector<int>> columns;
+        if (!ToColumns(s, palette, columns, error)) return false;
+        std::string containers;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            std::string values;
+            for (size_t k = 0; k < columns[c].size(); ++k)
+                values += fmt::format("{}{}", k ? ", " : "", columns[c][k]);
+            containers += fmt::format("{}{{\"colours\": [{}]}}", c ? ", " : "", values);
+        }
+        out += fmt::format(
+            "    {{\"id\": {}, \"pointsReward\": {}, \"bonusReward\": {}, \"requiredProgress\": {}, "
+            "\"threshold1\": {}, \"threshold2\": {}, \"threshold3\": {},\n"
+            "     \"containers\": [{}]}}{}\n",
+            s.id, s.pointsReward, s.bonusReward, s.requiredProgress, s.threshold1, s.threshold2, s.threshold3,
+            containers, i + 1 < stages.size() ? "," : "");
+    }
+    out += "  ]\n}\n";
+    return true;
+}
+
+std::string RecordTablePath(SortKind kind) {
+    return fmt::format("content/tables/{}_stages.json", KindName(kind));
+}
+
 }  // namespace jiffy::sortlevels

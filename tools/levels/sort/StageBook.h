@@ -30,5 +30,10 @@ int RequiredProgress(SortKind kind, int id);
 SortStage MakeStage(SortKind kind, int id, const Candidate& puzzle, const Palette& palette,
                     const Lesson* lesson, const std::vector<std::string>& taken);
 std::string SummaryTable(const std::vector<SortStage>& stages);
+// The game's record table of one kind (content/tables/<kind>_stages.json): each stage's rewards,
+// requirement, thresholds and containers, colours as palette values. False with a reason on a bad name.
+bool RecordTable(const std::vector<SortStage>& stages, const Palette& palette, std::string& out,
+                 std::string& error);
+std::string RecordTablePath(SortKind kind);
 
 }  // namespace jiffy::sortlevels

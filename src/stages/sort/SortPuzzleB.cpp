@@ -1,0 +1,489 @@
+#include "stages/sort/SortPuzzleB.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app/GameManager.h"
+#include "core/data/GameDatabase.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "stages/sort/ReactionActor.h"
+#include "stages/sort/SlotEntryB.h"
+#include "stages/sort/SlotListB.h"
+#include "stages/sort/SlotRowB.h"
+#include "stages/sort/SortContainerB.h"
+#include "stages/sort/SortInput.h"
+#include "stages/sort/SortStageBuilderB.h"
+#include "ui/framework/MenuButtonTarget.h"
+
+namespace jiffy {
+
+JIFFY_COMPONENT(SortPuzzleB)
+
+namespace {
+
+float Lerp(float a, float b, float s) {
+    return a + (b - a) * s;
+}
+
+float Unit(float s) {
+    return std::clamp(s, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+SortStageBuilderB* SortPuzzleB::GetBuilder() {
+    GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
+    return gm ? gm->SortBuilderB.Get() : nullptr;
+}
+
+int SortPuzzleB::Count() const {
+    const SortStageBuilderB* b = GetBuilder();
+    return b ? b->ContainerCount : 0;
+}
+
+SortContainerB* SortPuzzleB::Container(int i) const {
+    const SortStageBuilderB* b = GetBuilder();
+    const SlotListB* list = b ? b->SlotList.Get() : nullptr;
+    return list ? list->Get(i) : nullptr;
+}
+
+SlotEntryB* SortPuzzleB::Entry(int i) const {
+    const SortStageBuilderB* b = GetBuilder();
+    const SlotRowB* row = b ? b->SlotRow.Get() : nullptr;
+    return row ? row->Get(i) : nullptr;
+}
+
+float SortPuzzleB::SlotX(int i) const {
+    return SortContainerB::GetSlotX(i, Count());
+}
+
+// --- queries
+
+int SortPuzzleB::GetAmount(int i) const {
+    const SortContainerB* c = Container(i);
+    return c ? c->GetAmount() : 0;
+}
+
+int SortPuzzleB::GetTopColour(int i) const {
+    const SortContainerB* c = Container(i);
+    return c ? c->GetTopColour() : 0;
+}
+
+int SortPuzzleB::GetTopRun(int i) const {
+    const SortContainerB* c = Container(i);
+    return c ? c->GetTopRun() : 0;
+}
+
+int SortPuzzleB::GetFreeSpace(int i) const {
+    return SortContainerB::kCapacity - GetAmount(i);
+}
+
+bool SortPuzzleB::CanPourTo(int i, int units) const {
+    if (i == source || units > GetFreeSpace(i) || !HasContent(source)) return false;
+    return !HasContent(i) || GetTopColour(i) == GetTopColour(source);
+}
+
+bool SortPuzzleB::IsSelectable(int i) const {
+    const SlotEntryB* e = Entry(i);
+    const MenuButtonTarget* t = e ? e->target.Get() : nullptr;
+    return t && t->inputEnabled && t->shown;
+}
+
+int SortPuzzleB::NextSelectable(int step) const {
+    return SortInput::Next(cursor, Count(), step, [this](int i) { return IsSelectable(i); });
+}
+
+bool SortPuzzleB::IsFlipped(int i) const {
+    const SortContainerB* c = Container(i);
+    return c && c->IsFlipped();
+}
+
+bool SortPuzzleB::IsSolved() const {
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        const SortContainerB* c = Container(i);
+        if (c && !c->IsMonochrome()) return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int colour = GetTopColour(i);
+        if (colour == 0) continue;
+        for (int j = 0; j < n; ++j)
+            if (j != i && GetTopColour(j) == colour) return false;
+    }
+    return true;
+}
+
+bool SortPuzzleB::IsStuck() const {
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        if (!HasContent(i)) return false;
+        const int colour = GetTopColour(i), units = GetTopRun(i);
+        for (int j = 0; j < n; ++j)
+            if (j != i && GetTopColour(j) == colour && GetFreeSpace(j) >= units) return false;
+    }
+    return true;
+}
+
+float SortPuzzleB::GetTiltBase(int amount) {
+    if (amount < 250) return 90;
+    if (amount < 500) return 82;
+    if (amount < 750) return 78;
+    if (amount < 1000) return 68;
+    return 45;
+}
+
+// --- row and jar actions
+
+void SortPuzzleB::EnableFilledEntries() {
+    for (int i = 0; i < Count(); ++i)
+        if (SlotEntryB* e = Entry(i)) e->SetEnabled(GetAmount(i) > 0);
+}
+
+void SortPuzzleB::MarkValidTargets() {
+    const int units = GetTopRun(source);
+    for (int i = 0; i < Count(); ++i)
+        if (SlotEntryB* e = Entry(i); e && i != source) e->SetEnabled(CanPourTo(i, units));
+}
+
+void SortPuzzleB::DisableAllTargets() {
+    for (int i = 0; i < Count(); ++i)
+        if (SlotEntryB* e = Entry(i)) e->SetEnabled(false);
+}
+
+void SortPuzzleB::HideMarkers() {
+    const SortStageBuilderB* b = GetBuilder();
+    const SlotRowB* row = b ? b->SlotRow.Get() : nullptr;
+    for (int i = 0; row && i < row->Count(); ++i)
+        if (SlotEntryB* e = row->Get(i)) e->SetVisible(false);
+}
+
+void SortPuzzleB::RefreshCursorMarker() {
+    const SortStageBuilderB* b = GetBuilder();
+    const SlotRowB* row = b ? b->SlotRow.Get() : nullptr;
+    for (int i = 0; row && i < row->Count(); ++i) {
+        SlotEntryB* e = row->Get(i);
+        if (!e) continue;
+        const bool shown = i == cursor && IsSelectable(i);
+        e->SetVisible(shown);
+        const SortContainerB* c = Container(i);
+        eng::GameObject* marker = e->marker.Get();
+        auto* rect = marker ? marker->GetComponent<eng::RectTransform>() : nullptr;
+        const auto* jar = c ? c->Object().GetComponent<eng::RectTransform>() : nullptr;
+        if (shown && rect && jar) rect->anchoredPosition = {0, jar->anchoredPosition.y};
+    }
+}
+
+void SortPuzzleB::RefreshContainerEffects() {
+    for (int i = 0; i < Count(); ++i) {
+        SortContainerB* c = Container(i);
+        if (!c) continue;
+        const bool filled = c->GetAmount() > 0;
+        if (filled && !c->HasEffect()) {
+            c->PlayEffect();
+        } else if (!filled && c->HasEffect()) {
+            c->ClearEffect();
+        }
+    }
+}
+
+void SortPuzzleB::PlayPourEffect(int i, int level) {
+    if (SortContainerB* c = Container(i)) c->PlayLevelEffect(level);
+    GameManager::PlaySfx(kFillCue);
+}
+
+void SortPuzzleB::Reset() {
+    GameManager::PlaySfx(kCancelCue);
+    if (SlotEntryB* e = Entry(source)) e->mode = SlotEntryMode::Idle;
+    EnableFilledEntries();
+    states_.Request(SortPuzzleState::Reset);
+}
+
+void SortPuzzleB::PlaceLowered(int i, float s) {
+    s = Unit(s);
+    if (SortContainerB* c = Container(i)) c->SetBasePosition(SlotX(i), kLift - kLift * s);
+}
+
+void SortPuzzleB::PlaceRaised(int i, float s) {
+    s = Unit(s);
+    if (SortContainerB* c = Container(i)) c->SetBasePosition(SlotX(i), kLift * s);
+}
+
+void SortPuzzleB::PlaceTowardTarget(int i, int t, float s) {
+    s = Unit(s);
+    const float e = IsFlipped(i) ? -SortContainerB::kOffset : SortContainerB::kOffset;
+    if (SortContainerB* c = Container(i)) c->SetBasePosition(Lerp(SlotX(i), SlotX(t) + e, s), kLift);
+}
+
+void SortPuzzleB::PlaceBackFromTarget(int i, int t, float s) {
+    s = Unit(s);
+    const float e = IsFlipped(i) ? -SortContainerB::kOffset : SortContainerB::kOffset;
+    if (SortContainerB* c = Container(i))
+        c->SetBasePosition(Lerp(SlotX(t) + e, SlotX(i), s), kLift - kLift * s);
+}
+
+// --- input
+
+void SortPuzzleB::HandleCursorInput() {
+    if (!SortInput::HasControl()) return;
+    for (int i = 0; i < Count(); ++i) {
+        const SlotEntryB* e = Entry(i);
+        if (e && e->WasClicked()) {
+            GameManager::PlayCursorSound();
+            cursor = e->target->id;
+            break;
+        }
+    }
+    if (SortInput::Left()) {
+        GameManager::PlayCursorSound();
+        cursor = NextSelectable(-1);
+    } else if (SortInput::Right()) {
+        GameManager::PlayCursorSound();
+        cursor = NextSelectable(+1);
+    }
+}
+
+bool SortPuzzleB::ConfirmPressed() const {
+    const SlotEntryB* e = Entry(cursor);
+    return e && e->IsEnabled() && (e->WasClicked() || SortInput::Confirm());
+}
+
+void SortPuzzleB::StepSourceChoice() {
+    HandleCursorInput();
+    if (ConfirmPressed()) {
+        GameManager::PlaySfx(kChooseCue);
+        source = cursor;
+        if (SlotEntryB* e = Entry(source)) e->mode = SlotEntryMode::Source;
+        MarkValidTargets();
+        states_.Request(SortPuzzleState::ChooseTarget);
+        animationTime = remainingTime = kChooseSeconds;
+    }
+    if (!IsSelectable(cursor)) cursor = NextSelectable(+1);
+}
+
+bool SortPuzzleB::ConfirmTarget() {
+    if (!ConfirmPressed()) return false;
+    if (cursor == source) {
+        Reset();
+        animationTime = remainingTime = kChooseSeconds;
+        return true;
+    }
+    if (!HasContent(source) || GetTopRun(source) > GetFreeSpace(cursor)) return false;
+    GameManager::PlaySfx(kConfirmCue);
+    target = cursor;
+    states_.Request(SortPuzzleState::Tilt);
+    return true;
+}
+
+bool SortPuzzleB::StepTargetChoice() {
+    HandleCursorInput();
+    const bool acted = ConfirmTarget();
+    if (!acted && SortInput::Cancel()) Reset();
+    if (!IsSelectable(cursor)) cursor = NextSelectable(+1);
+    return acted;
+}
+
+// --- the turn
+
+void SortPuzzleB::Start() {
+    cursor = 0;
+    carry = 0;
+    states_.Request(SortPuzzleState::Reset);
+}
+
+void SortPuzzleB::Update() {
+    if (GameManager::IsPaused()) return;
+    ProcessStates();
+    UpdateState();
+}
+
+void SortPuzzleB::ProcessStates() {
+    while (states_.TryAdvance()) {
+        switch (states_.Current()) {
+            case SortPuzzleState::Reset:
+                RefreshCursorMarker();
+                RefreshContainerEffects();
+                states_.Request(SortPuzzleState::ChooseSource);
+                break;
+            case SortPuzzleState::ChooseSource:
+                EnableFilledEntries();
+                break;
+            case SortPuzzleState::ChooseTarget:
+                MarkValidTargets();
+                break;
+            case SortPuzzleState::Tilt:
+                HideMarkers();
+                run = remaining = GetTopRun(source);
+                carry = 0;
+                pourColour = GetTopColour(source);
+                animationTime = remainingTime = kTiltSeconds;
+                startAmount = GetAmount(source);
+                endAmount = startAmount - run;
+                if (SortContainerB* c = Container(source)) {
+                    c->SetFlip(source < target);
+                    c->SetRaised(true);
+                }
+                break;
+            case SortPuzzleState::Pour:
+                GameManager::PlaySfx(kPourCue);
+                run = remaining = GetTopRun(source);
+                carry = 0;
+                pourColour = GetTopColour(source);
+                PlayPourEffect(target, (GetAmount(target) + remaining) / kBand);
+                break;
+            case SortPuzzleState::Untilt:
+                animationTime = remainingTime = kTiltSeconds;
+                break;
+            case SortPuzzleState::Solved: {
+                std::vector<int> tops;
+                for (int i = 0; i < Count(); ++i) tops.push_back(GetTopColour(i));
+                if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr) {
+                    gm->SortTopColours = std::move(tops);
+                    gm->ControlEnabled = false;
+                }
+                if (SortStageBuilderB* b = GetBuilder(); b && b->Reactions)
+                    b->Reactions->Request(ReactionState::Solved);
+                remainingTime = kEndSeconds;
+                break;
+            }
+            case SortPuzzleState::Stuck:
+                if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr)
+                    gm->ControlEnabled = false;
+                if (SortStageBuilderB* b = GetBuilder(); b && b->Reactions)
+                    b->Reactions->Request(ReactionState::Stuck);
+                remainingTime = kEndSeconds;
+                break;
+            case SortPuzzleState::Finished:
+                break;
+        }
+    }
+}
+
+float SortPuzzleB::Ease() const {
+    return std::sin(1.5707964f * (animationTime - remainingTime) / animationTime);
+}
+
+void SortPuzzleB::StepChoiceTimer() {
+    remainingTime = std::max(0.0f, remainingTime - GetWorld().GetTime().deltaTime);
+}
+
+void SortPuzzleB::UpdateState() {
+    const float dt = GetWorld().GetTime().deltaTime;
+    switch (states_.Current()) {
+        case SortPuzzleState::ChooseSource:
+            StepChoiceTimer();
+            if (animationTime != 0) PlaceLowered(source, Ease());
+            if (remainingTime <= 0) StepSourceChoice();
+            RefreshCursorMarker();
+            break;
+        case SortPuzzleState::ChooseTarget:
+            StepChoiceTimer();
+            if (animationTime != 0) PlaceRaised(source, Ease());
+            if (remainingTime > 0) {
+                RefreshCursorMarker();
+            } else if (StepTargetChoice()) {
+                HideMarkers();
+                DisableAllTargets();
+            } else {
+                RefreshCursorMarker();
+            }
+            break;
+        case SortPuzzleState::Tilt: {
+            remainingTime -= dt;
+            if (remainingTime < 0) {
+                remainingTime = 0;
+                states_.Request(SortPuzzleState::Pour);
+            }
+            const float s = Ease();
+            PlaceTowardTarget(source, target, s);
+            if (SortContainerB* c = Container(source)) {
+                c->SetTilt(GetTiltBase(startAmount) * s);
+                c->SetWobble(true);
+            }
+            break;
+        }
+        case SortPuzzleState::Pour:
+            PourTick(dt);
+            break;
+        case SortPuzzleState::Untilt:
+            AfterPour(dt);
+            break;
+        case SortPuzzleState::Solved:
+        case SortPuzzleState::Stuck:
+            remainingTime -= dt;
+            if (remainingTime < 0) {
+                if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr) {
+                    if (states_.Current() == SortPuzzleState::Solved) {
+                        gm->StageCleared = true;
+                    } else {
+                        gm->StageFailed = true;
+                    }
+                }
+                states_.Request(SortPuzzleState::Finished);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SortPuzzleB::PourTick(float dt) {
+    float speed = kPourSpeed;
+    const GameDatabase* db = GameManager::GetGameDatabase();
+    if (db && db->sortSettingsB.speedDivisor > 0) speed = kPourSpeed / db->sortSettingsB.speedDivisor;
+    const float x = dt * speed + carry;
+    const int n = static_cast<int>(x);
+    carry = x - static_cast<float>(n);
+    SortContainerB* from = Container(source);
+    SortContainerB* to = Container(target);
+    if (remaining <= 0) {
+        if (from) from->SetStreamActive(false);
+        if (to) to->SetWobble(false);
+        GameManager::StopSfx(kPourCue);
+        GameManager::PlaySfx(kPourEndCue);
+        states_.Request(SortPuzzleState::Untilt);
+        return;
+    }
+    const int moved = std::min(n, remaining);
+    remaining -= moved;
+    if (from) from->RemoveFromTop(moved);
+    if (to) to->AddOnTop(moved, pourColour);
+    RefreshContainerEffects();
+    const float f = static_cast<float>(run - remaining) / static_cast<float>(run);
+    if (from) {
+        from->SetTilt(GetTiltBase(startAmount) + (GetTiltBase(endAmount) - GetTiltBase(startAmount)) * f);
+        from->SetStreamActive(true);
+        from->SetStreamColour(pourColour);
+        from->SetStreamLength(static_cast<float>(GetFreeSpace(target) / 2 + 100));
+        from->SetWobble(true);
+    }
+    if (to) to->SetWobble(true);
+}
+
+void SortPuzzleB::AfterPour(float dt) {
+    remainingTime -= dt;
+    SortContainerB* from = Container(source);
+    if (remainingTime < 0) {
+        remainingTime = 0;
+        if (from) {
+            from->SetWobble(false);
+            from->SetFlip(false);
+            from->SetRaised(false);
+        }
+        GameManager::PlaySfx(kSettleCue);
+        if (IsSolved()) {
+            states_.Request(SortPuzzleState::Solved);
+        } else if (IsStuck()) {
+            states_.Request(SortPuzzleState::Stuck);
+        } else {
+            Reset();
+        }
+    }
+    const float s = Ease();
+    PlaceBackFromTarget(source, target, s);
+    if (from) from->SetTilt(GetTiltBase(endAmount) * (1 - s));
+}
+
+}  // namespace jiffy

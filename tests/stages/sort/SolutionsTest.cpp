@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "stages/ScriptedGame.h"
+
+namespace jiffy::test {
+namespace {
+
+struct SortScripts {
+    static constexpr const char* kName = "sort-scripts";
+};
+using ScriptedSort = ScriptedGame<SortScripts>;
+
+using KindStage = std::pair<std::string, int>;
+
+std::vector<KindStage> AllStages() {
+    std::vector<KindStage> out;
+    for (int i = 1; i <= 100; ++i) out.emplace_back("amounts", i);
+    for (int i = 1; i <= 10; ++i) out.emplace_back("units", i);
+    return out;
+}
+
+int Threshold3(const std::string& kind, int stage) {
+    return nlohmann::json::parse(
+        ReadSourceFile(fmt::format("content/stages/{}/{:03}.json", kind, stage)))["threshold3"];
+}
+
+class SortSolution : public ScriptedSort, public ::testing::WithParamInterface<KindStage> {};
+
+TEST_P(SortSolution, EarnsThreeMedals) {
+    const auto& [kind, stage] = GetParam();
+    std::string error;
+    const nlohmann::json state =
+        Play(fmt::format("stage {} {}\nsolve\nuntil cleared\nstate\n", kind, stage), error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(state["stage"], stage);
+    EXPECT_EQ(state["medals"], 3) << "cleared in " << state["time"] << " s";
+}
+INSTANTIATE_TEST_SUITE_P(Recorded, SortSolution, ::testing::ValuesIn(AllStages()), [](const auto& info) {
+    return fmt::format("{}{:03}", info.param.first == "amounts" ? "Amounts" : "Units", info.param.second);
+});
+
+// Sorting by amounts is lost when no pour is left; sorting by units cannot be lost.
+TEST_F(ScriptedSort, EachWayOfFailingFails) {
+    for (const char* name : {"amounts_fail_stuck"}) {
+        const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
+        ASSERT_FALSE(text.empty()) << name;
+        std::string error;
+        const nlohmann::json state = Play(text, error);
+        EXPECT_EQ(error, "") << name;
+        EXPECT_EQ(state["failed"], true) << name;
+        EXPECT_EQ(state["medals"], 0) << name;
+    }
+}
+
+// Waiting a stage's whole three-medal time without a press leaves it undecided, the clock running.
+TEST_F(ScriptedSort, DoingNothingEarnsNoMedal) {
+    for (const KindStage& ks : std::vector<KindStage>{{"amounts", 1}, {"amounts", 100}, {"units", 1}}) {
+        const int threshold = Threshold3(ks.first, ks.second);
+        std::string error;
+        const nlohmann::json state =
+            Play(fmt::format("stage {} {}\nwait {}\nstate\n", ks.first, ks.second, threshold + 1), error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(state["cleared"], false) << ks.first << " " << ks.second;
+        EXPECT_EQ(state["medals"], 0);
+        EXPECT_GT(state["time"].get<double>(), threshold);
+    }
+}
+
+}  // namespace
+}  // namespace jiffy::test

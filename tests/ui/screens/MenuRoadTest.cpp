@@ -1,0 +1,168 @@
+// The road from the title to a stage and back, walked by scripted play once per device, with what it
+// leaves behind: the choices the screens remember, and the main menu's day bookkeeping, which reaches
+// the save file with the next commit and is there when the game starts again. Also the reveals of
+// stages that new progress opens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriveScript.h"
+#include "Driver.h"
+#include "core/LogCapture.h"
+#include "core/app/GameManager.h"
+#include "core/flow/GameRig.h"
+#include "core/flow/SceneId.h"
+#include "save/data/SaveData.h"
+#include "ui/framework/UiViewRoot.h"
+#include "ui/messages/MessageWindow.h"
+#include "ui/screens/RevealQueue.h"
+#include "ui/screens/StageSelectScreenController.h"
+#include "ui/screens/StageSelectView.h"
+#include "ui/screens/StageSlotParts.h"
+#include "ui/screens/WorldSelectView.h"
+
+namespace jiffy::test {
+namespace {
+
+const std::string kSource = JIFFY_SOURCE_DIR;
+
+std::string ReadScript(const std::string& name) {
+    std::ifstream in(kSource + "/tests/scripts/" + name + ".txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a script on the rig's game; every `state` line it printed comes back parsed.
+std::vector<nlohmann::json> Play(GameRig& rig, const std::string& script, std::string& error) {
+    drive::ParseResult parsed = drive::ParseScript(script, "script");
+    if (!parsed.error.empty()) {
+        error = parsed.error;
+        return {};
+    }
+    drive::DriverOptions options;
+    options.solutionsFolder = kSource + "/tests/solutions";
+    std::vector<nlohmann::json> states;
+    drive::Driver driver(rig.Host(), options, [&](const std::string& line) {
+        if (!line.empty() && line.front() == '{') states.push_back(nlohmann::json::parse(line));
+    });
+    if (!driver.Run(parsed.commands)) error = driver.Error();
+    return states;
+}
+
+class MenuRoad : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MenuRoad, WalksToBoardStageOneAndBackAndTheDayReachesTheSave) {
+    DataFolder data(std::string("menu-road-") + GetParam());
+    std::vector<int32_t> lineup;
+    {
+        GameRig rig(data.path);
+        jiffy::testing::LogCapture log;
+        std::string error;
+        const auto states = Play(rig, ReadScript(std::string("menu_road_") + GetParam()), error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(log.Errors(), 0) << (log.Any() ? log.Last() : "");
+        ASSERT_GE(states.size(), 2u);
+        EXPECT_EQ(states[states.size() - 2]["scene"], static_cast<int>(SceneId::StageSelect))
+            << "leaving the stage comes back to its grid";
+        EXPECT_EQ(states.back()["scene"], static_cast<int>(SceneId::MainMenu));
+        if (std::string(GetParam()) == "mouse") {
+            ASSERT_EQ(states.size(), 3u);
+            EXPECT_EQ(states[0]["scene"], static_cast<int>(SceneId::StageSelect))
+                << "a click on a locked stage does not start it";
+        }
+
+        // The carousel stayed on the board and the board's grid on its first stage.
+        GameManager* gm = rig.Find<GameManager>();
+        ASSERT_NE(gm, nullptr);
+        UiViewRoot* ui = GameManager::GetUiRoot();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->WorldSelect()->CurrentWorld(), static_cast<int>(StageKind::Board));
+        EXPECT_EQ(gm->CurrentKind, static_cast<int>(StageKind::Board));
+        EXPECT_EQ(gm->StageIndex, 0);
+        EXPECT_EQ(ui->StageSelect()->worlds.at(2).selected, 0);
+
+        // The first visit of the day drew the day's goals and stamped the visit.
+        const SaveData& save = gm->GetSaveData();
+        EXPECT_EQ(save.LastVisitYear, 2026);
+        EXPECT_EQ(save.LastVisitMonth, 3);
+        EXPECT_EQ(save.LastVisitDay, 1);
+        EXPECT_FALSE(save.DailyLineup.empty());
+        lineup = save.DailyLineup;
+        // The menus never commit: the next commit of another screen takes their changes along.
+        GameManager::CommitSave();
+        rig.Frames(2);
+    }
+    GameRig again(data.path);
+    ASSERT_TRUE(again.Until([&] { return again.Scene() == static_cast<int>(SceneId::Title); }));
+    const SaveData& loaded = again.Find<GameManager>()->GetSaveData();
+    EXPECT_EQ(loaded.LastVisitYear, 2026);
+    EXPECT_EQ(loaded.LastVisitDay, 1);
+    EXPECT_EQ(loaded.DailyLineup, lineup);
+}
+INSTANTIATE_TEST_SUITE_P(Devices, MenuRoad, ::testing::Values("keys", "pad", "mouse"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Stages opened since the grid was last seen are revealed one after another on entry, then a message
+// says so; the grid takes input only afterwards, with the new slots open.
+TEST(StageReveals, NewProgressRevealsItsStagesInOrderThenTheMessage) {
+    DataFolder data("menu-reveals");
+    GameRig rig(data.path);
+    std::string error;
+    Play(rig, "until scene 4\nwait 1\n", error);
+    ASSERT_EQ(error, "");
+    GameManager* gm = rig.Find<GameManager>();
+    StageSelectView* view = GameManager::GetUiRoot()->StageSelect();
+    // The board's stages 3, 4 and 5 need 1, 2 and 3: a total of 3 opens exactly those.
+    gm->SetBonusTotal(3);
+    gm->CurrentKind = static_cast<int>(StageKind::Board);
+    GameServices::RequestScene(SceneId::StageSelect);
+    ASSERT_TRUE(rig.Until([&] { return rig.Find<RevealQueue>() != nullptr; }, 10));
+    std::vector<int> shown;
+    ASSERT_TRUE(rig.Until(
+        [&] {
+            if (view->revealing && (shown.empty() || shown.back() != view->revealStage))
+                shown.push_back(view->revealStage);
+            return rig.Find<MessageWindow>() != nullptr;
+        },
+        10));
+    EXPECT_EQ(shown, (std::vector<int>{3, 4, 5}));
+    ASSERT_NE(view->Slot(4), nullptr);
+    EXPECT_FALSE(view->Slot(4)->lock.Get()->ActiveSelf()) << "stage 5's lock is gone once revealed";
+    auto* screen = rig.Find<StageSelectScreenController>();
+    EXPECT_EQ(screen->State(), StageSelectState::Revealing) << "no input while the message is up";
+    rig.Seconds(0.5);
+    rig.Tap("Return");
+    ASSERT_TRUE(rig.Until([&] { return screen->State() == StageSelectState::Browsing; }, 5));
+    EXPECT_EQ(view->acknowledged[2], 3);
+    EXPECT_FALSE(view->IsSlotOpen(5)) << "stage 6 needs 4";
+}
+
+TEST(StageReveals, ConfirmSkipsTheRestButNotTheMessage) {
+    DataFolder data("menu-reveal-skip");
+    GameRig rig(data.path);
+    std::string error;
+    Play(rig, "until scene 4\nwait 1\n", error);
+    GameManager* gm = rig.Find<GameManager>();
+    StageSelectView* view = GameManager::GetUiRoot()->StageSelect();
+    gm->SetBonusTotal(3);
+    gm->CurrentKind = static_cast<int>(StageKind::Board);
+    GameServices::RequestScene(SceneId::StageSelect);
+    ASSERT_TRUE(rig.Until([&] { return view->revealing; }, 10));
+    EXPECT_EQ(view->revealStage, 3);
+    rig.Tap("Return");
+    EXPECT_EQ(view->acknowledged[2], 3) << "a skip acknowledges the whole count at once";
+    ASSERT_TRUE(rig.Until([&] { return rig.Find<MessageWindow>() != nullptr; }, 1));
+    EXPECT_NE(view->revealStage, 4) << "the reveals still pending never play";
+    StageSlotParts* five = view->Slot(4);
+    ASSERT_NE(five, nullptr);
+    EXPECT_FALSE(five->lock.Get()->ActiveSelf()) << "the skip redraws every slot open";
+}
+
+}  // namespace
+}  // namespace jiffy::test
