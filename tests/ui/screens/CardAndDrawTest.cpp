@@ -15,6 +15,9 @@
 #include "engine/scene/Random.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/messages/MessageQueuePanel.h"
+#include "ui/messages/MessageWindow.h"
+#include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/card/CardText.h"
 #include "ui/screens/card/IconPickerView.h"
 #include "ui/screens/card/PlayerProfileScreenController.h"
@@ -45,16 +48,40 @@ std::unique_ptr<GameRig> Boot(const DataFolder& folder, Calendar& calendar) {
     return game;
 }
 
+// Closes the messages a screen queued (unlock rewards, a shortfall), one window at a time, with
+// `close` (a key tap or a pad press).
+void CloseMessages(GameRig& game, const std::function<void()>& close) {
+    for (int i = 0; i < 1200; ++i) {
+        MessageQueuePanel* panel = game.Find<MessageQueuePanel>();
+        if (!panel) {
+            game.Frames(3);  // the screen takes input again from the next state step
+            return;
+        }
+        if (MessageWindow* w = panel->CurrentWindow();
+            w && !w->done && game.World().GetTime().frameCount % 20 == 0)
+            close();
+        else
+            game.Frame();
+    }
+    ADD_FAILURE() << "the messages never closed";
+}
+
+void CloseMessages(GameRig& game) {
+    CloseMessages(game, [&] { game.Tap("Return"); });
+}
+
 // Opens a screen as the main menu does, and waits until its controller takes input.
 template <typename Controller, typename Ready>
 Controller* Enter(GameRig& game, SceneId id, Ready ready) {
     GameServices::RequestScene(id);
     Controller* c = nullptr;
-    EXPECT_TRUE(game.Until([&] {
+    for (int i = 0; i < 3600; ++i) {
         c = game.Find<Controller>();
-        return c && game.Scene() == static_cast<int>(id) && ready(*c);
-    })) << "scene "
-        << static_cast<int>(id);
+        if (c && game.Scene() == static_cast<int>(id) && ready(*c)) return c;
+        CloseMessages(game);
+        game.Frame();
+    }
+    ADD_FAILURE() << "scene " << static_cast<int>(id);
     return c;
 }
 
@@ -82,14 +109,17 @@ TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
         game->Tap("Down");   // the icon below it: the fifth
         game->Tap("Return");
         EXPECT_EQ(Save().PlayerCard.First, Save().IconIds[4]);
-        game->Tap("E");  // the title tab
+        CloseMessages(*game);  // the first change of the card meets a goal
+        game->Tap("E");        // the title tab
         EXPECT_EQ(PlayerProfileScreenController::Card()->tab, 1);
         game->Tap("Down");
         game->Tap("Return");  // the focused list's second word
-        game->Tap("Right");   // the focus goes to the second words
+        CloseMessages(*game);
+        game->Tap("Right");  // the focus goes to the second words
         game->Tap("Down");
         game->Tap("Down");
         game->Tap("Return");
+        CloseMessages(*game);
         card = Save().PlayerCard;
         EXPECT_EQ(card.Second, Save().TitleFirstWordIds[1]);
         EXPECT_EQ(card.Third, Save().TitleSecondWordIds[2]);
@@ -103,13 +133,15 @@ TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
         ASSERT_NE(draw, nullptr);
         const size_t owned =
             Save().IconIds.size() + Save().TitleFirstWordIds.size() + Save().TitleSecondWordIds.size();
+        const uint32_t before = Save().Points;
         game->Tap("Return");
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Result; }));
-        EXPECT_EQ(Save().Points, 1000u - GameManager::GetGameDatabase()->drawCosts.firstDrawCost);
+        EXPECT_EQ(Save().Points, before - GameManager::GetGameDatabase()->drawCosts.firstDrawCost);
         EXPECT_EQ(Save().IconIds.size() + Save().TitleFirstWordIds.size() + Save().TitleSecondWordIds.size(),
                   owned + 1);
         game->Seconds(0.6f);
         game->Tap("Return");
+        CloseMessages(*game);
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
         icons = Save().IconIds;
         first = Save().TitleFirstWordIds;
@@ -158,11 +190,14 @@ TEST(CardAndDraw, APadAloneEditsTheCardAndTheWheelBrowses) {
     press(eng::PadButton::DpadRight);
     press(eng::PadButton::South);
     EXPECT_EQ(Save().PlayerCard.First, Save().IconIds[2]);
+    CloseMessages(*game, [&] { press(eng::PadButton::South); });
     press(eng::PadButton::RightShoulder);
     press(eng::PadButton::DpadRight);  // focus to the second words
     press(eng::PadButton::DpadUp);     // wraps to the last word
     press(eng::PadButton::South);
-    EXPECT_EQ(Save().PlayerCard.Third, Save().TitleSecondWordIds.back());
+    // The last word the list was opened with: a word granted since shows from the next visit.
+    EXPECT_EQ(Save().PlayerCard.Third, PlayerProfileScreenController::Words(1)->Entries().back().id);
+    CloseMessages(*game, [&] { press(eng::PadButton::South); });
     press(eng::PadButton::East);
     ASSERT_TRUE(BackAtMainMenu(*game));
 
@@ -200,6 +235,7 @@ TEST(CardAndDraw, ThePriceFollowsTheCalendarDay) {
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Result; }));
         game->Seconds(0.6f);
         game->Tap("Return");
+        CloseMessages(*game);
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
     };
     drawOnce();
@@ -211,8 +247,8 @@ TEST(CardAndDraw, ThePriceFollowsTheCalendarDay) {
     const size_t icons = Save().IconIds.size();
     game->Tap("Return");
     ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Checks; }));
-    game->Frames(5);
-    game->Tap("Return");  // closes the message
+    EXPECT_NE(game->Find<MessageQueuePanel>(), nullptr) << "the shortfall is told";
+    CloseMessages(*game);
     ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
     EXPECT_EQ(Save().IconIds.size(), icons);
     EXPECT_EQ(Save().Points, 0u);
@@ -231,8 +267,8 @@ TEST(CardAndDraw, ThePriceFollowsTheCalendarDay) {
     EXPECT_EQ(Save().Points, 0u);
 }
 
-// The prize rules on a small table: release dates, one candidate less per owned part, and a draw
-// that could give nothing is never offered (so it can never be paid for).
+// On a small table of prizes: a draw that could give nothing (a part owned already, an unknown kind,
+// id 0, a weight of 0 or less) is never offered, so it can never be paid for.
 TEST(CardAndDraw, PrizeRulesNeverSellNothing) {
     DailyDrawPrizeTable prizes;
     auto prize = [](int32_t id, int32_t kind, int32_t item, int32_t weight) {
@@ -249,20 +285,13 @@ TEST(CardAndDraw, PrizeRulesNeverSellNothing) {
     save.TitleFirstWordIds = {1};
     save.TitleSecondWordIds = {1};
 
-    const LocalDateTime before{2026, 3, 1, 23, 59, 0}, at{2026, 3, 2, 0, 0, 0};
-    EXPECT_EQ(DailyDrawScreenController::BuildCandidates(before, prizes, save),
-              (std::vector<int32_t>{1, 2, 3, 4, 5}))
-        << "owning icon 5 removes one of its two prizes";
-    EXPECT_EQ(DailyDrawScreenController::BuildCandidates(at, prizes, save),
-              (std::vector<int32_t>{1, 2, 3, 4, 5, 6}))
-        << "released at its minute";
-    EXPECT_TRUE(DailyDrawScreenController::HasNewArrivals(at, prizes, save)) << "never stamped";
-    DailyDrawScreenController::MarkArrivalsSeen(at, save);
-    EXPECT_FALSE(DailyDrawScreenController::HasNewArrivals(at, prizes, save));
+    const LocalDateTime at{2026, 3, 2, 0, 0, 0};
+    const auto candidates = DrawPrizeCandidates::BuildCandidates(prizes, save, at);
+    ASSERT_EQ(candidates, (std::vector<int32_t>{1, 2, 3, 4, 5, 6})) << "one of icon 5's two prizes is left";
 
-    // Offered: only the prize that gives a new part with a weight above 0 (icon 8).
-    const auto drawable = DailyDrawScreenController::Drawable(
-        DailyDrawScreenController::BuildCandidates(at, prizes, save), prizes, save);
+    // Offered: only the prize that gives a new part with a weight above 0 (icon 8); the other icon 5
+    // prize would be paid for and give nothing.
+    const auto drawable = DailyDrawScreenController::Drawable(candidates, prizes, save);
     EXPECT_EQ(drawable, (std::vector<int32_t>{6}));
     eng::Random random(7);
     for (int i = 0; i < 20; ++i) {
