@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "DriveScript.h"
@@ -50,7 +51,13 @@ protected:
         }
         Play(script);
     }
-    static DebugMenu& Menu() { return *rig_->Find<DebugMenu>(); }
+    // The menu of a game booted to the title (each case may run in a process of its own).
+    static DebugMenu& Menu() {
+        if (!rig_->Find<DebugMenu>()) Play("until scene 4\n");
+        DebugMenu* menu = rig_->Find<DebugMenu>();
+        if (!menu) throw std::runtime_error("the overlay spawned no debug menu");
+        return *menu;
+    }
 
     static std::unique_ptr<DataFolder> data_;
     static std::unique_ptr<GameRig> rig_;
