@@ -5,6 +5,7 @@
 #include "core/flow/SceneContentLoader.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/AnimatedButtonGroup.h"
 #include "ui/framework/AnimatedUiElement.h"
@@ -13,6 +14,8 @@
 #include "ui/framework/PlainPanelView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/messages/MessageQueuePanel.h"
+#include "ui/screens/StageClearScreenController.h"
 
 namespace jiffy {
 
@@ -69,14 +72,19 @@ AnimatedUiElement* ScreenParts::LookOn(eng::GameObject* object) {
     return e;
 }
 
-ScreenParts::UnlockCheck& ScreenParts::InstalledUnlockCheck() {
-    static UnlockCheck check;
-    return check;
-}
-
-eng::GameObject* ScreenParts::RunUnlockCheck(bool withDailyGoals) {
-    UnlockCheck& check = InstalledUnlockCheck();
-    return check ? check(withDailyGoals) : nullptr;
+eng::GameObject* ScreenParts::RunUnlockCheck(bool withDailyGoals, eng::GameObject* queue) {
+    MessageQueuePanel* panel = queue ? queue->GetComponent<MessageQueuePanel>() : nullptr;
+    const bool created = !panel;
+    if (!panel) panel = GameServices::CreateMessageQueuePanel();
+    if (!panel) return nullptr;
+    if (withDailyGoals) {
+        StageClearScreenController::CheckItemUnlocks(panel);
+        StageClearScreenController::CheckItemUnlocks(panel);
+    }
+    StageClearScreenController::CheckUnlockConditions(panel, 0);
+    if (panel->PendingCount() > 0) return &panel->Object();
+    if (created) panel->GetWorld().Destroy(panel->Object());
+    return nullptr;
 }
 
 }  // namespace jiffy

@@ -2,7 +2,6 @@
 // Small pieces the menu screens share: the bottom bar's hint line, the interface views a screen
 // reaches each frame (backdrop, bottom bar, points counter), and the check of unlock conditions that
 // runs after a screen changes what the player owns.
-#include <functional>
 #include <string>
 
 #include "engine/scene/Handle.h"
@@ -36,12 +35,12 @@ public:
     // The object's animated part (added and bound to the object's own look when it has none).
     static AnimatedUiElement* LookOn(eng::GameObject* object);
 
-    // The unlock check after a change of the card or a draw: grants what is met and returns the
-    // object that shows its messages (it removes itself after the last one), or null when nothing
-    // was met. The results screen's check is installed here by the module that owns it.
-    using UnlockCheck = std::function<eng::GameObject*(bool withDailyGoals)>;
-    static UnlockCheck& InstalledUnlockCheck();
-    static eng::GameObject* RunUnlockCheck(bool withDailyGoals);
+    // The unlock check after a change of the card or a draw (the results screen's, on saved progress
+    // only): grants what is met and returns the message queue that shows it (it removes itself after
+    // its last message), or null when nothing was met. `queue` is a queue already open, which takes
+    // the new messages behind its own; `withDailyGoals` also checks today's goals, twice, so that one
+    // met by the first pass is announced.
+    static eng::GameObject* RunUnlockCheck(bool withDailyGoals, eng::GameObject* queue = nullptr);
 
 private:
     static eng::Handle<eng::Text>& Hint();

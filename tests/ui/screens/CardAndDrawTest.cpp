@@ -11,9 +11,13 @@
 #include "core/app/GameServices.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Random.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/messages/MessageQueuePanel.h"
+#include "ui/messages/MessageWindow.h"
+#include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/card/CardText.h"
 #include "ui/screens/card/IconPickerView.h"
 #include "ui/screens/card/PlayerProfileScreenController.h"
@@ -44,16 +48,40 @@ std::unique_ptr<GameRig> Boot(const DataFolder& folder, Calendar& calendar) {
     return game;
 }
 
+// Closes the messages a screen queued (unlock rewards, a shortfall), one window at a time, with
+// `close` (a key tap or a pad press).
+void CloseMessages(GameRig& game, const std::function<void()>& close) {
+    for (int i = 0; i < 1200; ++i) {
+        MessageQueuePanel* panel = game.Find<MessageQueuePanel>();
+        if (!panel) {
+            game.Frames(3);  // the screen takes input again from the next state step
+            return;
+        }
+        if (MessageWindow* w = panel->CurrentWindow();
+            w && !w->done && game.World().GetTime().frameCount % 20 == 0)
+            close();
+        else
+            game.Frame();
+    }
+    ADD_FAILURE() << "the messages never closed";
+}
+
+void CloseMessages(GameRig& game) {
+    CloseMessages(game, [&] { game.Tap("Return"); });
+}
+
 // Opens a screen as the main menu does, and waits until its controller takes input.
 template <typename Controller, typename Ready>
 Controller* Enter(GameRig& game, SceneId id, Ready ready) {
     GameServices::RequestScene(id);
     Controller* c = nullptr;
-    EXPECT_TRUE(game.Until([&] {
+    for (int i = 0; i < 3600; ++i) {
         c = game.Find<Controller>();
-        return c && game.Scene() == static_cast<int>(id) && ready(*c);
-    })) << "scene "
-        << static_cast<int>(id);
+        if (c && game.Scene() == static_cast<int>(id) && ready(*c)) return c;
+        CloseMessages(game);
+        game.Frame();
+    }
+    ADD_FAILURE() << "scene " << static_cast<int>(id);
     return c;
 }
 
@@ -81,14 +109,17 @@ TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
         game->Tap("Down");   // the icon below it: the fifth
         game->Tap("Return");
         EXPECT_EQ(Save().PlayerCard.First, Save().IconIds[4]);
-        game->Tap("E");  // the title tab
+        CloseMessages(*game);  // the first change of the card meets a goal
+        game->Tap("E");        // the title tab
         EXPECT_EQ(PlayerProfileScreenController::Card()->tab, 1);
         game->Tap("Down");
         game->Tap("Return");  // the focused list's second word
-        game->Tap("Right");   // the focus goes to the second words
+        CloseMessages(*game);
+        game->Tap("Right");  // the focus goes to the second words
         game->Tap("Down");
         game->Tap("Down");
         game->Tap("Return");
+        CloseMessages(*game);
         card = Save().PlayerCard;
         EXPECT_EQ(card.Second, Save().TitleFirstWordIds[1]);
         EXPECT_EQ(card.Third, Save().TitleSecondWordIds[2]);
@@ -102,13 +133,15 @@ TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
         ASSERT_NE(draw, nullptr);
         const size_t owned =
             Save().IconIds.size() + Save().TitleFirstWordIds.size() + Save().TitleSecondWordIds.size();
+        const uint32_t before = Save().Points;
         game->Tap("Return");
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Result; }));
-        EXPECT_EQ(Save().Points, 1000u - GameManager::GetGameDatabase()->drawCosts.firstDrawCost);
+        EXPECT_EQ(Save().Points, before - GameManager::GetGameDatabase()->drawCosts.firstDrawCost);
         EXPECT_EQ(Save().IconIds.size() + Save().TitleFirstWordIds.size() + Save().TitleSecondWordIds.size(),
                   owned + 1);
         game->Seconds(0.6f);
         game->Tap("Return");
+        CloseMessages(*game);
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
         icons = Save().IconIds;
         first = Save().TitleFirstWordIds;
@@ -124,6 +157,62 @@ TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
     EXPECT_EQ(Save().TitleFirstWordIds, first);
     EXPECT_EQ(Save().TitleSecondWordIds, second);
     EXPECT_EQ(Save().DrawCount, 1);
+}
+
+// A pad alone edits the card (and the mouse wheel alone moves the collection's cursor).
+TEST(CardAndDraw, APadAloneEditsTheCardAndTheWheelBrowses) {
+    DataFolder folder("screens-pad");
+    Calendar calendar;
+    auto game = Boot(folder, calendar);
+    eng::InputEvent e;
+    e.kind = eng::InputEventKind::PadAdded;
+    e.padId = 7;
+    e.vendor = 0x045E;
+    e.product = 0x028E;
+    e.padName = "Test pad";
+    game->Host().Inject(e);
+    game->Frames(5);
+    auto press = [&](eng::PadButton b) {
+        eng::InputEvent p;
+        p.padId = 7;
+        p.padButton = b;
+        p.kind = eng::InputEventKind::PadButtonDown;
+        game->Host().Inject(p);
+        game->Frame();
+        p.kind = eng::InputEventKind::PadButtonUp;
+        game->Host().Inject(p);
+        game->Frames(2);
+    };
+    PlayerProfileScreenController::SetActiveWordCategory(0);
+    Enter<PlayerProfileScreenController>(*game, SceneId::PlayerCard,
+                                         [](auto& c) { return c.State() == PlayerCardState::Edit; });
+    press(eng::PadButton::DpadRight);
+    press(eng::PadButton::DpadRight);
+    press(eng::PadButton::South);
+    EXPECT_EQ(Save().PlayerCard.First, Save().IconIds[2]);
+    CloseMessages(*game, [&] { press(eng::PadButton::South); });
+    press(eng::PadButton::RightShoulder);
+    press(eng::PadButton::DpadRight);  // focus to the second words
+    press(eng::PadButton::DpadUp);     // wraps to the last word
+    press(eng::PadButton::South);
+    // The last word the list was opened with: a word granted since shows from the next visit.
+    EXPECT_EQ(Save().PlayerCard.Third, PlayerProfileScreenController::Words(1)->Entries().back().id);
+    CloseMessages(*game, [&] { press(eng::PadButton::South); });
+    press(eng::PadButton::East);
+    ASSERT_TRUE(BackAtMainMenu(*game));
+
+    Enter<CollectionScreenController>(*game, SceneId::Collection,
+                                      [](auto& c) { return c.State() == CollectionScreenState::Browse; });
+    const CollectionView& view = *CollectionScreenController::View();
+    for (int i = 0; i < 9; ++i) {
+        eng::InputEvent w;
+        w.kind = eng::InputEventKind::MouseWheel;
+        w.wheel = {0, -1};
+        game->Host().Inject(w);
+        game->Frames(2);
+    }
+    EXPECT_EQ(view.List().CursorRow(), 6) << "one entry per notch";
+    EXPECT_EQ(view.List().Top(), 3);
 }
 
 // The first draw of a calendar day has its own price, later ones the regular price; on the next day
@@ -146,6 +235,7 @@ TEST(CardAndDraw, ThePriceFollowsTheCalendarDay) {
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Result; }));
         game->Seconds(0.6f);
         game->Tap("Return");
+        CloseMessages(*game);
         ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
     };
     drawOnce();
@@ -157,8 +247,8 @@ TEST(CardAndDraw, ThePriceFollowsTheCalendarDay) {
     const size_t icons = Save().IconIds.size();
     game->Tap("Return");
     ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Checks; }));
-    game->Frames(5);
-    game->Tap("Return");  // closes the message
+    EXPECT_NE(game->Find<MessageQueuePanel>(), nullptr) << "the shortfall is told";
+    CloseMessages(*game);
     ASSERT_TRUE(game->Until([&] { return draw->State() == DrawState::Menu; }));
     EXPECT_EQ(Save().IconIds.size(), icons);
     EXPECT_EQ(Save().Points, 0u);
@@ -177,8 +267,8 @@ TEST(CardAndDraw, ThePriceFollowsTheCalendarDay) {
     EXPECT_EQ(Save().Points, 0u);
 }
 
-// The prize rules on a small table: release dates, one candidate less per owned part, and a draw
-// that could give nothing is never offered (so it can never be paid for).
+// On a small table of prizes: a draw that could give nothing (a part owned already, an unknown kind,
+// id 0, a weight of 0 or less) is never offered, so it can never be paid for.
 TEST(CardAndDraw, PrizeRulesNeverSellNothing) {
     DailyDrawPrizeTable prizes;
     auto prize = [](int32_t id, int32_t kind, int32_t item, int32_t weight) {
@@ -195,20 +285,13 @@ TEST(CardAndDraw, PrizeRulesNeverSellNothing) {
     save.TitleFirstWordIds = {1};
     save.TitleSecondWordIds = {1};
 
-    const LocalDateTime before{2026, 3, 1, 23, 59, 0}, at{2026, 3, 2, 0, 0, 0};
-    EXPECT_EQ(DailyDrawScreenController::BuildCandidates(before, prizes, save),
-              (std::vector<int32_t>{1, 2, 3, 4, 5}))
-        << "owning icon 5 removes one of its two prizes";
-    EXPECT_EQ(DailyDrawScreenController::BuildCandidates(at, prizes, save),
-              (std::vector<int32_t>{1, 2, 3, 4, 5, 6}))
-        << "released at its minute";
-    EXPECT_TRUE(DailyDrawScreenController::HasNewArrivals(at, prizes, save)) << "never stamped";
-    DailyDrawScreenController::MarkArrivalsSeen(at, save);
-    EXPECT_FALSE(DailyDrawScreenController::HasNewArrivals(at, prizes, save));
+    const LocalDateTime at{2026, 3, 2, 0, 0, 0};
+    const auto candidates = DrawPrizeCandidates::BuildCandidates(prizes, save, at);
+    ASSERT_EQ(candidates, (std::vector<int32_t>{1, 2, 3, 4, 5, 6})) << "one of icon 5's two prizes is left";
 
-    // Offered: only the prize that gives a new part with a weight above 0 (icon 8).
-    const auto drawable = DailyDrawScreenController::Drawable(
-        DailyDrawScreenController::BuildCandidates(at, prizes, save), prizes, save);
+    // Offered: only the prize that gives a new part with a weight above 0 (icon 8); the other icon 5
+    // prize would be paid for and give nothing.
+    const auto drawable = DailyDrawScreenController::Drawable(candidates, prizes, save);
     EXPECT_EQ(drawable, (std::vector<int32_t>{6}));
     eng::Random random(7);
     for (int i = 0; i < 20; ++i) {

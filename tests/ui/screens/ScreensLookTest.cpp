@@ -18,6 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/messages/MessageQueuePanel.h"
+#include "ui/messages/MessageWindow.h"
 #include "ui/screens/card/PlayerProfileScreenController.h"
 #include "ui/screens/card/ProfileCardView.h"
 #include "ui/screens/collection/CollectionScreenController.h"
@@ -119,6 +121,26 @@ public:
                     if (eng::GameObject* o = root->FindChild(path)) return o;
         return nullptr;
     }
+    // Closes the messages a screen queued, one window at a time, by the mouse or by Return.
+    void CloseMessages(bool byMouse = false) {
+        for (int i = 0; i < 1200; ++i) {
+            MessageQueuePanel* panel = Find<MessageQueuePanel>();
+            if (!panel) {
+                for (int k = 0; k < 3; ++k) Frame();  // the screen takes input again from its next step
+                return;
+            }
+            MessageWindow* w = panel->CurrentWindow();
+            if (w && !w->done && host_.GetWorld().GetTime().frameCount % 20 == 0) {
+                if (byMouse)
+                    Click(At("Popup/Panel/Buttons/Single/Face"));
+                else
+                    Tap("Return");
+            } else {
+                Frame();
+            }
+        }
+        ADD_FAILURE() << "the messages never closed";
+    }
     int Scene() { return Probe(host_.GetWorld()).scene; }
     template <typename T>
     T* Find() {
@@ -152,9 +174,12 @@ TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
     SaveData& save = *GameServices::GetSaveData();
     auto enter = [&](SceneId id, const std::function<bool()>& ready) {
         GameServices::RequestScene(id);
-        ASSERT_TRUE(game.Until([&] {
-            return game.Scene() == static_cast<int>(id) && ready() && GameServices::IsFadeSettled();
-        }));
+        for (int i = 0; i < 3600; ++i) {
+            if (game.Scene() == static_cast<int>(id) && ready() && GameServices::IsFadeSettled()) return;
+            game.CloseMessages();
+            game.Frame();
+        }
+        FAIL() << "scene " << static_cast<int>(id);
     };
 
     // The collection, with a few goals met and today's lineup.
@@ -194,6 +219,8 @@ TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
     game.Tap("E");
     game.Tap("Down");
     game.Tap("Return");
+    shot("card_message");
+    game.CloseMessages();
     shot("card_titles");
     game.Tap("Escape");
     ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
@@ -217,6 +244,7 @@ TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
     for (int i = 0; i < 40; ++i) game.Frame();
     shot("draw_result");
     game.Tap("Return");
+    game.CloseMessages();
     ASSERT_TRUE(game.Until([&] { return draw->State() == DrawState::Menu; }));
     shot("draw_menu_regular");
     game.Click(game.At("DailyDraw/Menu/Rows/Quit/Face"));
@@ -246,14 +274,17 @@ TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
     });
     game.Click(game.At("PlayerCard/Icons/Grid/Slot5/Face"));
     EXPECT_EQ(save.PlayerCard.First, save.IconIds[5]) << "one click equips the icon";
+    game.CloseMessages(true);
     game.Click(game.At("PlayerCard/Tabs/Tab1/Face"));
     EXPECT_EQ(PlayerProfileScreenController::Card()->tab, 1);
     PlayerProfileScreenController::SetActiveWordCategory(0);
     game.Click(game.At("PlayerCard/Words/Second/Rows/Row3/Face"));
     EXPECT_EQ(PlayerProfileScreenController::ActiveWordCategory(), 1) << "the first click moves the focus";
     EXPECT_NE(save.PlayerCard.Third, save.TitleSecondWordIds[3]);
+    game.CloseMessages(true);
     game.Click(game.At("PlayerCard/Words/Second/Rows/Row3/Face"));
     EXPECT_EQ(save.PlayerCard.Third, save.TitleSecondWordIds[3]) << "the second click equips";
+    game.CloseMessages(true);
     game.Click(game.At("Ticker/Back"));
     ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::MainMenu); }));
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;

@@ -20,7 +20,8 @@
 #include "ui/framework/PlainPanelView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
-#include "ui/messages/MessageWindow.h"
+#include "ui/messages/MessageQueuePanel.h"
+#include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/screens/draw/DailyDrawView.h"
 #include "ui/screens/draw/DrawResultPopupView.h"
@@ -72,19 +73,6 @@ DailyDrawScreenController*& OpenScreen() {
     return screen;
 }
 
-// Whole minutes since a fixed start, so that two moments compare as the calendar does.
-int64_t MinuteOf(int year, int month, int day, int hour, int minute) {
-    return (((static_cast<int64_t>(year) * 13 + month) * 32 + day) * 24 + hour) * 60 + minute;
-}
-
-int64_t ReleaseMinute(const DailyDrawPrize& p) {
-    return MinuteOf(p.year, p.month, p.day, p.hour, p.minute);
-}
-
-int64_t MinuteOf(const LocalDateTime& t) {
-    return MinuteOf(t.year, t.month, t.day, t.hour, t.minute);
-}
-
 bool Owns(const SaveData& save, const DailyDrawPrize& p) {
     switch (p.kind) {
         case 1:
@@ -103,78 +91,9 @@ const DailyDrawPrizeTable* Prizes() {
     return db ? &db->drawPrizes : nullptr;
 }
 
-std::string WithNumber(const std::string& key, int64_t n) {
-    std::string text = GameManager::Localize(key);
-    if (auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(
-            at, 3,
-            MenuViewParts::FormatNumber(static_cast<uint32_t>(std::clamp<int64_t>(n, 0, 999'999'999))));
-    return text;
-}
-
 }  // namespace
 
 // --- the prize rules
-
-std::vector<int32_t> DailyDrawScreenController::BuildCandidates(const LocalDateTime& moment,
-                                                                const DailyDrawPrizeTable& prizes,
-                                                                const SaveData& save) {
-    const auto& list = prizes.items;
-    std::vector<int32_t> out;
-    const int64_t now = MinuteOf(moment);
-    for (size_t i = 0; i < list.size(); ++i)
-        if (!list[i].dated || ReleaseMinute(list[i]) <= now) out.push_back(static_cast<int32_t>(i));
-    // Each owned part takes out one prize that gives it (the first one left).
-    const auto removeOwned = [&](const std::vector<int32_t>& owned, int32_t kind) {
-        for (int32_t id : owned) {
-            auto it = std::find_if(out.begin(), out.end(), [&](int32_t at) {
-                const DailyDrawPrize& p = list[static_cast<size_t>(at)];
-                return p.kind == kind && p.itemId == id;
-            });
-            if (it != out.end()) out.erase(it);
-        }
-    };
-    removeOwned(save.IconIds, 1);
-    removeOwned(save.TitleFirstWordIds, 2);
-    removeOwned(save.TitleSecondWordIds, 3);
-    return out;
-}
-
-std::vector<int32_t> DailyDrawScreenController::BuildCandidates(const LocalDateTime& moment) {
-    const DailyDrawPrizeTable* prizes = Prizes();
-    const SaveData* save = GetSaveData();
-    return prizes && save ? BuildCandidates(moment, *prizes, *save) : std::vector<int32_t>{};
-}
-
-bool DailyDrawScreenController::HasNewArrivals(const LocalDateTime& moment, const DailyDrawPrizeTable& prizes,
-                                               const SaveData& save) {
-    const bool stamped = save.PrizeNoticeYear != 0;
-    const int64_t seen = MinuteOf(save.PrizeNoticeYear, save.PrizeNoticeMonth, save.PrizeNoticeDay,
-                                  save.PrizeNoticeHour, save.PrizeNoticeMinute);
-    for (int32_t at : BuildCandidates(moment, prizes, save)) {
-        const DailyDrawPrize& p = prizes.items[static_cast<size_t>(at)];
-        if (p.dated && (!stamped || seen < ReleaseMinute(p))) return true;
-    }
-    return false;
-}
-
-bool DailyDrawScreenController::HasNewArrivals(const LocalDateTime& moment) {
-    const DailyDrawPrizeTable* prizes = Prizes();
-    const SaveData* save = GetSaveData();
-    return prizes && save && HasNewArrivals(moment, *prizes, *save);
-}
-
-void DailyDrawScreenController::MarkArrivalsSeen(const LocalDateTime& moment, SaveData& save) {
-    save.PrizeNoticeYear = static_cast<int16_t>(moment.year);
-    save.PrizeNoticeMonth = static_cast<uint8_t>(moment.month);
-    save.PrizeNoticeDay = static_cast<uint8_t>(moment.day);
-    save.PrizeNoticeHour = static_cast<uint8_t>(moment.hour);
-    save.PrizeNoticeMinute = static_cast<uint8_t>(moment.minute);
-}
-
-void DailyDrawScreenController::MarkArrivalsSeen(const LocalDateTime& moment) {
-    if (SaveData* save = GetSaveData()) MarkArrivalsSeen(moment, *save);
-}
 
 std::vector<int32_t> DailyDrawScreenController::Drawable(const std::vector<int32_t>& candidates,
                                                          const DailyDrawPrizeTable& prizes,
@@ -261,9 +180,11 @@ int32_t DailyDrawScreenController::DrawCost() const {
 
 void DailyDrawScreenController::Prepare() {
     now_ = ReadCalendar().time;
-    candidates_ = BuildCandidates(now_);
+    candidates_.clear();
     if (const DailyDrawPrizeTable* prizes = Prizes())
-        if (const SaveData* save = GetSaveData()) candidates_ = Drawable(candidates_, *prizes, *save);
+        if (const SaveData* save = GetSaveData())
+            candidates_ =
+                Drawable(DrawPrizeCandidates::BuildCandidates(*prizes, *save, now_), *prizes, *save);
     RefreshTexts();
 }
 
@@ -334,11 +255,9 @@ void DailyDrawScreenController::EnterState() {
                 states_.Request(DrawState::Checks);
                 break;
             case DrawState::Checks:
-                if (!messages_) {
-                    if (eng::GameObject* panel = ScreenParts::RunUnlockCheck(true)) {
-                        messages_ = panel;
-                        GameManager::CommitSave();
-                    }
+                if (eng::GameObject* panel = ScreenParts::RunUnlockCheck(true, messages_.Get())) {
+                    messages_ = panel;
+                    GameManager::CommitSave();
                 }
                 if (!messages_) states_.Request(DrawState::Menu);
                 break;
@@ -408,10 +327,10 @@ void DailyDrawScreenController::UpdateState() {
             if (!v->menu.Update(*in, t && t->IsBackClicked(), save ? save->Points : 0, cost, refused)) break;
             if (refused) {
                 // Tells the shortfall and comes back to the menu through the checks.
-                if (MessageWindow* w = CreateMessageWindow()) {
-                    w->ShowText(
-                        WithNumber(kShortKey, static_cast<int64_t>(cost) - (save ? save->Points : 0)));
-                    messages_ = &w->Object();
+                if (MessageQueuePanel* panel = CreateMessageQueuePanel()) {
+                    const int64_t shortfall = static_cast<int64_t>(cost) - (save ? save->Points : 0);
+                    panel->Enqueue({MessageKind::PointsShort, static_cast<int32_t>(shortfall), ""});
+                    messages_ = &panel->Object();
                 }
                 SetInputEnabled(false);
                 states_.Request(DrawState::Checks);
@@ -440,12 +359,6 @@ void DailyDrawScreenController::UpdateState() {
         default:
             break;
     }
-    // A message window is done once answered: its creator removes it.
-    if (eng::GameObject* m = messages_.Get())
-        if (MessageWindow* w = m->GetComponent<MessageWindow>(); w && w->done) {
-            GetWorld().Destroy(*m);
-            messages_ = nullptr;
-        }
 }
 
 void DailyDrawScreenController::TickViews() {

@@ -1,9 +1,9 @@
 #pragma once
 // The daily draw (opened from the main menu): spends points on an icon or title word the player does
 // not own yet, chosen by weight among the prizes released by now. The first draw of a calendar day
-// has its own price. Each cycle builds its candidates afresh, offers the menu, and after a draw plays
-// the reveal and shows the prize; the save is committed after every draw. A draw that could give
-// nothing takes nothing.
+// has its own price. Each cycle builds its candidates afresh (DrawPrizeCandidates), offers the menu, and
+// after a draw plays the reveal and shows the prize; the save is committed after every draw. A draw that
+// could give nothing takes nothing.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,7 +41,6 @@ class DailyDrawScreenController : public GameServices {
 public:
     static constexpr const char* kHintKey = "draw.hint";
     static constexpr const char* kTitleKey = "draw.title";
-    static constexpr const char* kShortKey = "draw.short_of_points";
     static constexpr float kDrawSeconds = 1.0f, kRevealASeconds = 1.2f, kRevealBSeconds = 1.0f;
     static constexpr float kResultLockSeconds = 0.5f;
 
@@ -64,18 +63,7 @@ public:
     // The screen that is open, or null.
     static DailyDrawScreenController* Current();
 
-    // --- the prize rules, usable without the screen
-    // The positions in the prize list that can be drawn at `moment`, ascending: released by then, and
-    // one position less for each owned part that a prize gives.
-    static std::vector<int32_t> BuildCandidates(const LocalDateTime& moment);
-    static std::vector<int32_t> BuildCandidates(const LocalDateTime& moment,
-                                                const DailyDrawPrizeTable& prizes, const SaveData& save);
-    // Whether a dated candidate was released after the arrivals stamp (or there is no stamp yet).
-    static bool HasNewArrivals(const LocalDateTime& moment);
-    static bool HasNewArrivals(const LocalDateTime& moment, const DailyDrawPrizeTable& prizes,
-                               const SaveData& save);
-    static void MarkArrivalsSeen(const LocalDateTime& moment);
-    static void MarkArrivalsSeen(const LocalDateTime& moment, SaveData& save);
+    // --- the draw's own rules (which prizes can be drawn at all: DrawPrizeCandidates)
     // The prizes a draw may give: candidates that grant a part not owned yet, with a weight above 0.
     static std::vector<int32_t> Drawable(const std::vector<int32_t>& candidates,
                                          const DailyDrawPrizeTable& prizes, const SaveData& save);
