@@ -16,7 +16,7 @@
 #include "ui/messages/MessageWindow.h"
 #include "ui/screens/MainMenuGridView.h"
 #include "ui/screens/ScreenAvailability.h"
-#include "ui/screens/draw/DailyDrawScreenController.h"
+#include "ui/screens/DrawPrizeCandidates.h"
 
 namespace jiffy {
 namespace {
@@ -201,9 +201,9 @@ void MainMenuScreenController::ShowDailyNotices(const LocalDateTime& now) {
     const GameDatabase* db = GameManager::GetGameDatabase();
     if (!save || !db) return;
     messages_.clear();
-    if (IsFeatureUnlocked(3) && DailyDrawScreenController::HasNewArrivals(now, db->drawPrizes, *save)) {
+    if (IsFeatureUnlocked(3) && DrawPrizeCandidates::HasNewArrivals(db->drawPrizes, *save, now)) {
         messages_.push_back(GameManager::Localize(kArrivalsKey));
-        DailyDrawScreenController::MarkArrivalsSeen(now, *save);
+        DrawPrizeCandidates::MarkArrivalsSeen(*save, now);
     }
     const bool newDay = save->LastVisitYear == 0 || save->LastVisitYear != now.year ||
                         save->LastVisitMonth != now.month || save->LastVisitDay != now.day;

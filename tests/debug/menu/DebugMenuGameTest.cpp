@@ -6,9 +6,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DriveScript.h"
 #include "Driver.h"
+#include "core/LogCapture.h"
 #include "core/app/AppRoot.h"
 #include "core/app/GameManager.h"
 #include "core/data/GameDatabase.h"
@@ -124,6 +127,41 @@ TEST_F(DebugMenuGame, StageJumpsCountToEachWorldsRealNumberOfStages) {
     const GameDatabase* db = GameManager::GetGameDatabase();
     for (const DebugMenuEntry& e : Menu().Pages()[5].Entries)
         EXPECT_EQ(e.Count, db->CountOf(static_cast<StageKind>(e.Param))) << "world " << e.Param;
+}
+
+}  // namespace
+}  // namespace jiffy::test
+
+namespace jiffy::test {
+namespace {
+
+// The stage tour loads every stage of the five worlds in turn; none of them logs an error on the way.
+TEST(DebugStageTourGame, VisitsEveryStageOfTheFiveWorldsWithNoErrorLogged) {
+    DataFolder data("debug-tour");
+    GameRig rig(data.path);
+    ASSERT_TRUE(rig.Until([&] { return rig.Find<DebugMenu>() && rig.Scene() == 4; }));
+    DebugMenu& menu = *rig.Find<DebugMenu>();
+    const size_t stages = menu.Tour().Stages().size();
+    const GameDatabase* db = GameManager::GetGameDatabase();
+    size_t expected = 0;
+    for (int world : GameManager::GetIdList())
+        expected += static_cast<size_t>(db->CountOf(StageKindOf(world)));
+    ASSERT_EQ(stages, expected);
+    jiffy::testing::LogCapture log;
+    menu.Tour().Start();
+    std::vector<std::pair<int, int>> seen;
+    // Each jump comes 1.5 s after the last; a little more for the first stage scene to load.
+    rig.Until(
+        [&] {
+            GameManager* gm = GameManager::Instance();
+            if (seen.empty() || seen.back() != std::make_pair(gm->CurrentKind, gm->StageIndex + 1))
+                seen.emplace_back(gm->CurrentKind, gm->StageIndex + 1);
+            return menu.Tour().NextIndex() == 0 && seen.size() > stages;
+        },
+        static_cast<float>(stages) * 1.6f + 30);
+    menu.Tour().Stop();
+    EXPECT_GE(seen.size(), stages) << "the tour went round once";
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 }  // namespace
