@@ -14,9 +14,9 @@
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
+#include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/MainMenuGridView.h"
 #include "ui/screens/ScreenAvailability.h"
-#include "ui/screens/DrawPrizeCandidates.h"
 
 namespace jiffy {
 namespace {
