@@ -70,10 +70,29 @@ else
     add "whole frame: title screen (jiffy-drive --render)" "16.7 ms p99" "not measured (jiffy-drive failed)" "-"
 fi
 
-add "logic and physics, busiest stage" "1 ms mean, 4 ms p99" "not measured yet" "-"
-for kind in walkers board blocks course amounts units burst; do
-    add "whole frame: busiest $kind stage" "16.7 ms p99" "not measured yet" "-"
+# The busiest stage of each kind, played by its recorded solution: logic and whole frames.
+ms() {  # json-line group key -> value of key in "group":{...}
+    local part=${1#*\"$2\"}
+    sed -n "s/[^}]*\"$3\":\([0-9.]*\).*/\1/p" <<<"$part"
+}
+for stage in "walkers 7" "board 100" "blocks 42" "course 50" "amounts 100" "units 10"; do
+    kind=${stage% *}
+    if [ -x "$bin/jiffy-drive" ] &&
+        line=$(printf 'stage %s\ntiming\nsolve\ntiming\n' "$stage" |
+            "$bin/jiffy-drive" --render - 2>/dev/null | tail -n 1) && [[ $line == *draw_ms* ]]; then
+        lmean=$(ms "$line" logic_ms mean)
+        lp99=$(ms "$line" logic_ms p99)
+        dmean=$(ms "$line" draw_ms mean)
+        dp99=$(ms "$line" draw_ms p99)
+        lok=$(awk -v m="$lmean" -v p="$lp99" 'BEGIN { print (m <= 1 && p <= 4) ? "ok" : "over" }')
+        add "logic and physics: $kind stage ${stage#* }" "1 ms mean, 4 ms p99" "$lmean ms mean, $lp99 ms p99" "$lok"
+        add "whole frame: $kind stage ${stage#* }" "16.7 ms p99" "$dp99 ms p99 ($dmean ms mean)" \
+            "$(verdict "$dp99" 16.7)"
+    else
+        add "whole frame: $kind stage ${stage#* }" "16.7 ms p99" "not measured (jiffy-drive failed)" "-"
+    fi
 done
+add "whole frame: busiest burst stage" "16.7 ms p99" "not measured yet" "-"
 add "entering a stage" "50 ms" "not measured yet" "-"
 add "memory over 1,000 stage loads" "300 MB peak, flat" "not measured yet" "-"
 add "./check from a clean tree" "15 minutes" "not measured yet" "-"
