@@ -226,13 +226,15 @@ DESIGNS = [
               boulder_over(3.1) + door(4, "flame") + [("piece", "bars_clear", 6, 0)] + door(7.8) + [
          ("lead", 7.8, 0), wall(2.8), bully(-8.3, kind=1), grabber(-4.5, kind=2)],
      "plan": [(1.0, 3), (3.0, 2)], "goals": [50]},
-    # 18. Two pairs, one on each side: hold both grabbers at the bars, let the seekers take them, then
-    # pour each heap on its seeker. A heap poured too soon is spent on a grabber.
+    # 18. Two pairs, one on each side of the hero, whom parcels hide from both grabbers: let each
+    # seeker take its grabber, then pour each heap on its seeker. A heap poured too soon is spent on
+    # a grabber; the doors take a seeker on its way, and leave its grabber to the sand.
     {"name": ("Double Date", "ダブルデート", "双人约会", "雙人約會"),
-     "items": [("floor", -9, 9, 0)] + [("piece", "bars_clear", -1.5, 0), ("piece", "bars_clear", 1.5, 0)] + hopper(-2.3) + hopper(2.3) +
-              boulder_over(0) + [
-         ("lead", 0, 0), grabber(-6), seeker(-8.6, kind=1), grabber(6, kind=2), seeker(8.6, kind=3)],
-     "plan": [(0.8, 0), (1.1, 1), (5.5, 2), (6.3, 3)]},
+     "items": PIT + pit_floor((-7.5, -5.5), (-1, 1), (5.5, 7.5)) + door(-6.5) + narrow_hopper(-4.6) + door(0) +
+              narrow_hopper(4.6) + door(6.5, "flame") + [
+         ("lead", 0, 0), parcel(-1.4), parcel(1.4), grabber(-4.3), seeker(-8.5, kind=1), grabber(4.3, kind=2),
+         seeker(8.5, kind=3)],
+     "plan": [(3.5, 1), (4.3, 3)]},
     # 19. A grand parade: the seeker pairs off with the grabber behind a parcel stack; sand the stack
     # and the seeker falls through; the boulder tears the screen for the bully. The spike door, the
     # bars and the heap beside them are the other ways; the hero's own door loses.
@@ -251,4 +253,3 @@ DESIGNS = [
          ("friend", "baker", 8.6, 0)],
      "plan": [(0.8, 1), (1.4, 2), (2.2, 0)]},
 ]
-DESIGNS = DESIGNS[:16]  # WIP
