@@ -229,7 +229,8 @@ void PlayExtras(Player& p) {
     ASSERT_TRUE(p.ToMainMenu()) << p.Error();
     ASSERT_TRUE(p.Choose(MainMenuItem::PlayerCard)) << p.Error();
     auto* card = p.Game().Find<PlayerProfileScreenController>();
-    ASSERT_TRUE(p.Wait([&] { return card->State() == PlayerCardState::Edit; }, 20, "the card")) << p.Error();
+    ASSERT_TRUE(p.WaitClosingMessages([&] { return card->State() == PlayerCardState::Edit; }, 20, "the card"))
+        << p.Error();
     const int32_t icon = p.Save().PlayerCard.First;
     p.Game().Tap("Right");
     p.Game().Tap("Return");
@@ -241,7 +242,8 @@ void PlayExtras(Player& p) {
     ASSERT_TRUE(p.Choose(MainMenuItem::DailyDraw)) << p.Error();
     auto* draw = p.Game().Find<DailyDrawScreenController>();
     for (int i = 0; i < 10 && p.Save().GetTotalA() < kSpendingGoal; ++i) {
-        ASSERT_TRUE(p.Wait([&] { return draw->State() == DrawState::Menu; }, 30, "the draw's menu"))
+        ASSERT_TRUE(
+            p.WaitClosingMessages([&] { return draw->State() == DrawState::Menu; }, 30, "the draw's menu"))
             << p.Error();
         const uint32_t points = p.Save().Points;
         const auto cost = static_cast<uint32_t>(draw->DrawCost());

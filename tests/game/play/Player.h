@@ -72,7 +72,7 @@ public:
         if (!Wait([&] { return (w = game_->Find<MessageWindow>()) != nullptr; }, 5, "the quit question"))
             return false;
         game_->Seconds(0.6f);
-        for (int i = 0; i < 3 && MessageWindow::GetPopupCursor() != 0; ++i) game_->Tap("Left");
+        for (int i = 0; i < 3 && MessageWindow::GetPopupCursor() != 0; ++i) game_->Tap("Up");
         game_->Tap("Return");
         if (!Wait([&] { return game_->Host().QuitRequested(); }, 10, "the program to quit")) return false;
         ++restarts_;
@@ -296,6 +296,17 @@ public:
     bool Wait(const std::function<bool()>& done, float seconds, const std::string& what) {
         if (game_->Until(done, seconds)) return true;
         return Fail("waited in vain for " + what + fmt::format(" (scene {})", Scene()));
+    }
+
+    // The same, confirming every message window that opens on the way.
+    bool WaitClosingMessages(const std::function<bool()>& done, float seconds, const std::string& what) {
+        return Wait(
+            [&] {
+                if (done()) return true;
+                CloseWindow();
+                return false;
+            },
+            seconds, what);
     }
 
     bool Fail(const std::string& message) {
