@@ -60,10 +60,10 @@ std::vector<Share> Shares() {
         int slice;
     };
     const World worlds[] = {{StageKind::Walkers, "walkers", "Walkers", 25},
-                            {StageKind::Board, "board", "Board", 20},
+                            {StageKind::Board, "board", "Board", 10},
                             {StageKind::Blocks, "blocks", "Blocks", 25},
                             {StageKind::Course, "course", "Course", 17},
-                            {StageKind::Amounts, "amounts", "Amounts", 10}};
+                            {StageKind::Amounts, "amounts", "Amounts", 5}};
     std::vector<Share> out;
     for (const World& w : worlds) {
         const int count = CountOf(counts, w.name);
