@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -319,6 +320,12 @@ TEST(FinishWhole, FromNoSaveEverythingIsClearedFinishedAndEarned) {
         PlayShare(p, share);
         if (HasFatalFailure()) return;
         ExpectKeptOverARestart(p);
+        // An hour of play: each share is told as it ends.
+        const SaveData& save = p.Save();
+        std::cout << fmt::format("[ share    ] {}: {} stages cleared, progress {}, {} points, {} restarts",
+                                 share.name, StandingOf(save).cleared, save.ProgressLevel, save.Points,
+                                 p.Restarts())
+                  << std::endl;
     }
     EXPECT_TRUE(AllCleared(p.Save()));
     for (int run = 1; run <= kRuns; ++run) EXPECT_GE(p.Save().GetRunRecord(run)->Clears, 1) << run;
