@@ -50,6 +50,8 @@ struct SoakOptions {
     float fps = 60;
     glm::ivec2 size{1280, 720};
     std::string shots;  // folder for a picture of a screen that could not be left
+    std::string language = "english";
+    bool trace = false;  // each step of the way back on standard error
 };
 
 constexpr double kChunkSeconds = 5;
@@ -120,8 +122,8 @@ public:
         fs::remove_all(data_);
         if (code == 0)
             std::cout << fmt::format(
-                "soak {} seed {}: {:.0f} s played over {} start(s), {} way(s) back tried, scenes {}\n",
-                SaveName(), o_.seed, played_, starts, backs_, fmt::join(visited_, " "));
+                "soak {} seed {} ({}): {:.0f} s played over {} start(s), {} way(s) back tried, scenes {}\n",
+                SaveName(), o_.seed, o_.language, played_, starts, backs_, fmt::join(visited_, " "));
         return code;
     }
 
@@ -156,7 +158,7 @@ private:
         jiffy::SteamStartInfo start;
         start.DataFolder = data_.string();
         start.SystemUserName = "soak";
-        start.Locale = jiffy::LocaleOfLanguage("english");
+        start.Locale = jiffy::LocaleOfLanguage(o_.language);
         jiffy::SteamApiHost::SetStartInfo(start);
         jiffy::LaunchOptions launch;
         launch.dataFolder = data_.string();
@@ -223,13 +225,17 @@ private:
         return code;
     }
 
-    // The plain way back to the main menu: prompts are confirmed, a stage is left by its pause menu,
-    // the title is passed, every other screen is cancelled (and, every fourth try, confirmed).
+    // The plain way back to the main menu: prompts are confirmed, a stage is left by its pause menu
+    // or its replay-or-leave panel, the title is passed, every other screen is cancelled (and, every
+    // fourth try, confirmed).
     template <typename Script>
     bool WayBack(eng::Host& host, Script& script) {
         eng::World& world = host.GetWorld();
         for (int i = 0; i < kBackAttempts && !host.QuitRequested(); ++i) {
             const Screen s = Look(world);
+            if (o_.trace)
+                std::cerr << fmt::format("way back {}: scene {}{}{}\n", i, s.scene, s.paused ? " paused" : "",
+                                         s.messages ? " messages" : "");
             const bool inStage = s.scene >= static_cast<int>(SceneId::StageShared);
             if (s.scene == static_cast<int>(SceneId::MainMenu) && !s.messages && !s.paused) return true;
             if (s.scene < static_cast<int>(SceneId::Title)) {
@@ -238,7 +244,10 @@ private:
                        s.scene == static_cast<int>(SceneId::Results)) {
                 script("press Return\nwait 1");
             } else if (inStage && !s.paused) {
-                script("press P\nwait 0.8");
+                // The pause menu, or the replay-or-leave panel after a failure (which holds no pause).
+                script(i % 3 == 0   ? "press P\nwait 0.8"
+                       : i % 3 == 1 ? "press Return\nwait 1"
+                                    : "press Down\nwait 0.3\npress Return\nwait 1.5");
             } else if (inStage) {
                 // The pause menu opens with replay under the cursor; leave is the next choice.
                 script(i % 4 == 3 ? "press Return\nwait 1" : "press Down\nwait 0.3\npress Return\nwait 1.5");
@@ -274,6 +283,9 @@ int main(int argc, char** argv) {
     app.add_option("--stuck", o.stuckSeconds, "seconds on one screen before the way back is tried");
     app.add_option("--fps", o.fps, "simulated frames a second")->check(CLI::Range(10.0f, 240.0f));
     app.add_option("--size", size, "window size, 1280x720");
+    app.add_option("--language", o.language, "the account's language: japanese, english, schinese, tchinese")
+        ->check(CLI::IsMember({"japanese", "english", "schinese", "tchinese"}));
+    app.add_flag("--trace", o.trace, "print each step of the way back");
     app.add_option("--shots", o.shots, "folder for a picture of a screen that could not be left");
     CLI11_PARSE(app, argc, argv);
     o.save = save == "full" ? SaveKind::Full : SaveKind::New;
