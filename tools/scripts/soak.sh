@@ -2,7 +2,7 @@
 # Random play of the whole game over many seeds, from a new save and from a full one, a few games at
 # a time, each seed in the next of the four languages:
 #   tools/scripts/soak.sh BIN_FOLDER [SEEDS] [SECONDS_EACH] [JOBS] [FIRST_SEED]
-# Prints a line per game and the simulated time in all; fails if any game crashed, logged an error or
+# SOAK_OPTIONS adds options to every game (--stuck 60, --fps 30). Prints a line per game and the simulated time in all; fails if any game crashed, logged an error or
 # met a screen it could not leave.
 set -uo pipefail
 bin=${1:?bin folder}
@@ -15,8 +15,8 @@ out=$(mktemp -d)
 languages=(english japanese schinese tchinese)
 run() {
     local save=$1 seed=$2 language=$3
-    if "$bin/jiffy-soak" --save "$save" --seed "$seed" --language "$language" --seconds "$seconds" --shots "$out" \
-        >"$out/$save-$seed.log" 2>&1; then
+    if "$bin/jiffy-soak" --save "$save" --seed "$seed" --language "$language" --seconds "$seconds" --shots "$out" ${SOAK_OPTIONS:-} \
+            >"$out/$save-$seed.log" 2>&1; then
         tail -n 1 "$out/$save-$seed.log"
     else
         echo "FAILED soak $save seed $seed (exit $?):"
