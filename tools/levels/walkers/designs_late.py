@@ -117,9 +117,9 @@ DESIGNS = [
     # 4. A parcel hides the hero from two walkers in a row: the second sees only the first, so they
     # come one at a time. Open the pit first; the boulder and the bars are other ways to lose.
     {"name": ("One at a Time", "ひとりずつ", "一个一个来", "一個一個來"),
-     "items": PIT + pit_floor((-7, -6), (-2.5, -0.5)) + pit(-7, -6) + narrow_hopper(-4.5) + door(-1.5) + [
-         ("piece", "bars_clear", 1, 0)] + boulder_over(3.5) + [
-         ("lead", -8.4, 0), parcel(-4.5), bully(5.5), grabber(8)],
+     "items": PIT + pit_floor((-7, -6), (1, 3)) + pit(-7, -6) + narrow_hopper(-4.5) + door(2) + [
+         ("piece", "bars_clear", 4.2, 0)] + boulder_over(5.6) + [
+         ("lead", -8.4, 0), parcel(-4.5), bully(6.6), grabber(8.6)],
      "plan": [(1.0, 1), (1.8, 0)], "goals": [48]},
     # 5. The visitor waits at a parcel stack; the plain walker in its way stands hidden from the hero
     # behind another. Drop the walker first: free either stack before, and the visitor bumps into it
