@@ -67,7 +67,8 @@ def plug(x0, x1):
 def balcony(x, look="dozer"):
     """A walker up on a railed shelf of the wall, who sees nobody and never comes down: with it the
     standing hero cannot win by clearing the floor, and only the visitor's call clears the stage."""
-    return [("box", x - 0.9, x + 0.9, 5.3, 5.5), ("box", x - 0.9, x - 0.7, 5.5, 6.9), ("box", x + 0.7, x + 0.9, 5.5, 6.9),
+    return [("box", x - 0.9, x + 0.9, 5.3, 5.5), ("box", x - 0.9, x - 0.7, 5.5, 6.9),
+            ("box", x + 0.7, x + 0.9, 5.5, 6.9),
             ("walker", look, x, 5.5, 0)]
 
 
@@ -125,7 +126,8 @@ DESIGNS = [
     # behind another. Drop the walker first: free either stack before, and the visitor bumps into it
     # or the walker blocks the hero.
     {"name": ("Return to Sender", "差出人に戻す", "退回寄件人", "退回寄件人"),
-     "items": PIT + pit_floor((-5, -3), (0.5, 2.5), (4, 6), (6.8, 8.8)) + narrow_hopper(-4) + door(1.5) + narrow_hopper(5) +
+     "items": PIT + pit_floor((-5, -3), (0.5, 2.5), (4, 6), (6.8, 8.8)) + narrow_hopper(-4) + door(1.5) +
+              narrow_hopper(5) +
               door(7.8) + [plug(-5, -3), parcel(-4), plug(4, 6), parcel(5)] + pit(-5, -3) + pit(4, 6) + [
          ("lead", 7.8, 0), ("walker", "plain", 1.5, 0, 0), ("visitor", -8, 0)] + balcony(-6.5),
      "plan": [(1.0, 1), (2.0, 0), (2.8, 2)]},
@@ -134,7 +136,8 @@ DESIGNS = [
     # 6. A paper screen hides the hero from the bully; the boulder tears it. The grabber in plain
     # sight comes at once. Bars in front of the hero only hold the walkers beside it.
     {"name": ("Paper Screen", "障子", "纸屏风", "紙屏風"),
-     "items": PIT + pit_floor((-4, -2), (0.5, 2.5)) + door(-3) + [("piece", "bars_clear", -5.5, 0)] + boulder_over(5.6) +
+     "items": PIT + pit_floor((-4, -2), (0.5, 2.5)) + door(-3) + [("piece", "bars_clear", -5.5, 0)] +
+              boulder_over(5.6) +
               door(1.5, "flame") + [("lead", -7.5, 0), grabber(3.8), wall(5.6), bully(7.8)],
      "plan": [(1.0, 0), (1.8, 2)]},
     # 7. The hero tears screens as it walks. Behind the screen a grabber waits on a door: drop it,
@@ -158,7 +161,8 @@ DESIGNS = [
     # the pit first, or it reaches the hero. The bully behind the screen follows once the grabber is
     # gone; the sand over it is the other way.
     {"name": ("Drop In", "おじゃまします", "从天而降", "從天而降"),
-     "items": PIT + pit_floor((-4, -2)) + door(-3) + [("trapdoor", 2, 3.4), ("piece", "bars_clear", -5.3, 0)] + hopper(5.2) +
+     "items": PIT + pit_floor((-4, -2)) + door(-3) + [("trapdoor", 2, 3.4), ("piece", "bars_clear", -5.3, 0)] +
+              hopper(5.2) +
               [("box", 0.8, 1.0, 3.1, 4.6), ("box", 3.0, 3.2, 3.1, 4.6),
                ("lead", -7.5, 0), wall(2), grabber(2, y=3.4), bully(5.2)],
      "plan": [(1.0, 0), (1.6, 1)]},
@@ -237,18 +241,22 @@ DESIGNS = [
      "plan": [(3.5, 1), (4.3, 3)]},
     # 19. A grand parade: the seeker pairs off with the grabber behind a parcel stack; sand the stack
     # and the seeker falls through; the boulder tears the screen for the bully. The spike door, the
-    # bars and the heap beside them are the other ways; the hero's own door loses.
+    # bars and the heap beside them are the other ways; the hero's own door loses, and bars raised
+    # in the middle hide the hero from everyone still on the floor.
     {"name": ("Grand Parade", "大行進", "盛大游行", "盛大遊行"),
-     "items": PIT + pit_floor((-9, -7), (-6.5, -4.5), (1, 3)) + door(-8) + door(-5.5) + [("piece", "bars_clear", -3.6, 0)] +
-              hopper(-2.9) + narrow_hopper(2) + boulder_over(7.6) + [
+     "items": PIT + pit_floor((-9, -7), (-6.5, -4.5), (1, 3)) + door(-8) + door(-5.5) +
+              [("piece", "bars_clear", -3.6, 0)] +
+              hopper(-2.9) + [("piece", "bars_clear", -0.2, 0)] + narrow_hopper(2) + boulder_over(7.6) + [
          plug(1, 3), parcel(2)] + pit(1, 3) + [
          ("lead", -8, 0), grabber(4, kind=2), seeker(6.4, kind=3), wall(7.6), bully(8.6)],
-     "plan": [(3.0, 4), (4.0, 5)]},
+     "plan": [(3.0, 5), (4.0, 6)]},
     # 20. The last walk: the hero sets off with a grabber at its heels and a seeker after the grabber;
     # open the door behind the hero once it has crossed. A grabber waits on a door behind the screen;
-    # drop it, then bridge its hole before the hero tears the screen and arrives.
+    # drop it, then bridge its hole before the hero tears the screen and arrives. The bars behind the
+    # hero freeze whoever they hide it from; the boulder and the sand only stand in its way.
     {"name": ("Curtain Call", "カーテンコール", "谢幕", "謝幕"),
-     "items": PIT + pit_floor((-2, 0), (3, 5)) + door(-1) + bridged_door(4) + [("piece", "bars_clear", 7.3, 0)] + boulder_over(-4.5) + hopper(8.6) + [
+     "items": PIT + pit_floor((-2, 0), (3, 5)) + door(-1) + bridged_door(4) + [("piece", "bars_clear", 7.3, 0)] +
+              boulder_over(-4.5) + hopper(8.6) + [("piece", "bars_clear", -3.6, 0),
          ("runner", -1.5, 0), grabber(-8.6, kind=2), seeker(-6, kind=3), wall(2.5), grabber(4),
          ("friend", "baker", 8.6, 0)],
      "plan": [(0.8, 1), (1.4, 2), (2.2, 0)]},
