@@ -198,7 +198,7 @@ DESIGNS = [
      "items": PIT + pit_floor((-2, 0), (2.5, 4.5)) + pit(-2, 0) + boulder_over(-8.4) + [("bridge", -1, 0)] +
               hopper(8.4) + [("piece", "bars_clear", 5.5, 0)] + door(3.5, "flame") + [
          ("friend", "painter", -8.4, 0), ("friend", "baker", 8.4, 0), ("runner", 6.5, 0), bully(-5)],
-     "plan": [(0.4, 0)]},
+     "plan": [(0.9, 0)]},
     # 14. The visitor comes for the walking hero, past a plain walker on a door; the hero tears the
     # screen between them and they meet. The boulder, the bars and the sand only stand in the way.
     {"name": ("Meeting Halfway", "歩み寄り", "相向而行", "相向而行"),
