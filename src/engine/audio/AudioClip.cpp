@@ -79,7 +79,9 @@ void AudioClip::WaitForFrames(int64_t frames) const {
 
 void AudioClip::DecodeRest() {
     const int64_t total = Frames();
-    int64_t at = decoded_.load(std::memory_order_relaxed);
+    // Made here rather than on the frame that asked for the clip: a minute of music is megabytes.
+    samples_.resize(static_cast<size_t>(total) * channels_);
+    int64_t at = 0;
     while (at < total && !stop_) {
         float** pcm = nullptr;
         int section = 0;
@@ -139,6 +141,7 @@ AudioClipPtr AudioClip::DecodeOgg(const void* data, size_t size, const std::stri
         error = name + ": holds no sound";
         return nullptr;
     }
+    clip->frames_ = static_cast<int64_t>(clip->samples_.size()) / clip->channels_;
     return clip;
 }
 
@@ -166,7 +169,7 @@ AudioClipPtr AudioClip::LoadOggFile(const std::string& path, std::string& error)
     clip->name_ = path;
     clip->channels_ = info->channels;
     clip->frequency_ = static_cast<int>(info->rate);
-    clip->samples_.assign(static_cast<size_t>(total) * clip->channels_, 0);
+    clip->frames_ = total;
     clip->stream_ = std::move(stream);
     AudioClip* raw = clip.get();
     clip->decoder_ = std::thread([raw] { raw->DecodeRest(); });
@@ -180,6 +183,7 @@ AudioClipPtr AudioClip::FromSamples(std::vector<int16_t> samples, int channels, 
     clip->frequency_ = std::max(1, frequency);
     clip->samples_ = std::move(samples);
     clip->samples_.resize(clip->samples_.size() - clip->samples_.size() % clip->channels_);
+    clip->frames_ = static_cast<int64_t>(clip->samples_.size()) / clip->channels_;
     clip->name_ = std::move(name);
     return clip;
 }

@@ -29,7 +29,7 @@ public:
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
     int Frequency() const { return frequency_; }  // frames a second
-    int64_t Frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }
+    int64_t Frames() const { return frames_; }
     double Length() const { return static_cast<double>(Frames()) / frequency_; }  // seconds
     // Every sample, once all of them are decoded.
     const std::vector<int16_t>& Samples() const {
@@ -56,7 +56,8 @@ private:
     std::string name_;
     int channels_ = 1;
     int frequency_ = 48000;
-    std::vector<int16_t> samples_;
+    int64_t frames_ = 0;
+    std::vector<int16_t> samples_;  // a long file's are made by its decoding thread, before any frame
     // A long file: the bytes and decoder state, the decoding thread and how far it has come.
     std::unique_ptr<Stream> stream_;
     std::atomic<int64_t> decoded_{0};
