@@ -55,6 +55,9 @@ ParseResult ParseScript(const std::string& text, const std::string& name) {
             bool known = false;
             for (const auto& k : StageKindNames()) known = known || k == c.stageKind;
             if (!known) return fail("unknown stage kind \"" + c.stageKind + "\"");
+        } else if (word == "screen") {
+            c.kind = CommandKind::Screen;
+            if (!(in >> c.screen)) return fail("screen needs a screen name, such as main_menu");
         } else if (word == "solve") {
             c.kind = CommandKind::Solve;
         } else if (word == "until") {

@@ -10,7 +10,9 @@
 
 #include "core/app/GameLaunch.h"
 #include "engine/input/InputEvent.h"
+#include "engine/particles/ParticleWorld.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 
@@ -293,9 +295,17 @@ void Driver::ReportState() {
 
 void Driver::ReportTiming() {
     Stats logic = Summarise(logicMs_), draw = Summarise(drawMs_);
+    double total = 0;
+    for (size_t i = 0; i < logicMs_.size(); ++i) total += logicMs_[i] + drawMs_[i];
+    // What the frames weighed at the end: memory, and the particles alive now.
+    const eng::ProcessMemory memory = eng::ProcessMemory::Read();
+    const eng::ParticleWorld* particles = host_.GetWorld().Service<eng::ParticleWorld>();
+    constexpr double kMegabyte = 1024.0 * 1024.0;
     out_(fmt::format(
-        R"({{"frames":{},"logic_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"draw_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}}}})",
-        logicMs_.size(), logic.mean, logic.p99, logic.max, draw.mean, draw.p99, draw.max));
+        R"({{"frames":{},"logic_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"draw_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"total_ms":{:.3f},"particles":{},"rss_mb":{:.1f},"peak_mb":{:.1f}}})",
+        logicMs_.size(), logic.mean, logic.p99, logic.max, draw.mean, draw.p99, draw.max, total,
+        particles ? particles->LiveParticles() : 0, static_cast<double>(memory.resident) / kMegabyte,
+        static_cast<double>(memory.peakResident) / kMegabyte));
     logicMs_.clear();
     drawMs_.clear();
 }
@@ -361,6 +371,17 @@ bool Driver::Execute(const Command& c) {
                 return error_ = "the stage never gave the player control", false;
             clock_ = 0;
             return true;
+        }
+        case CommandKind::Screen: {
+            std::string err;
+            const int id = EnterScreen(host_, c.screen, err);
+            if (id == 0) {
+                error_ = err;
+                return false;
+            }
+            if (UntilHolds([&] { return Probe(host_.GetWorld()).scene == id; })) return true;
+            error_ = "the screen " + c.screen + " never opened";
+            return false;
         }
         case CommandKind::Solve: {
             GameProbe p = Probe(host_.GetWorld());

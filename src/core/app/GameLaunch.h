@@ -61,5 +61,8 @@ GameProbe Probe(eng::World& world);
 // Enters a stage as stage select would, from wherever the game stands. False with a message when the
 // stage does not exist.
 bool EnterStage(eng::Host& host, const std::string& kind, int number, std::string& error);
+// Asks for a menu screen by its content name ("main_menu", "world_select", ...) as its menu would,
+// from wherever the game stands. Its scene id, or 0 with a message when there is no such menu screen.
+int EnterScreen(eng::Host& host, const std::string& name, std::string& error);
 
 }  // namespace jiffy
