@@ -93,7 +93,7 @@ TEST(TextTable, EveryKeyThatContentOrCodeNamesHasEveryLanguage) {
     const LocalizationTableAsset& table = Table();
     ASSERT_GT(table.entries.size(), 1000u);
     std::set<std::string> faults;
-    std::set<std::string> prefixes;  // the first part of every key: "menu", "stage", ...
+    std::set<std::string> prefixes;  // the first segment of every key: "menu", "stage", ...
     for (const LocalizationEntry& e : table.entries) {
         prefixes.insert(e.key.substr(0, e.key.find('.')));
         for (int l = 0; l < kLanguageCount; ++l)
