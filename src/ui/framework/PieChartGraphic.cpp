@@ -61,7 +61,7 @@ void PieChartGraphic::BuildLayers(float tilt, float wave, bool flipped) {
     bool started = false;
     // The shaded side is the paint's own colour in shadow, not black: fading to black made every
     // jar read as dark and put light and dark paints closer together than they are.
-    constexpr float kShade = 0.68f;
+    constexpr float kShade = 0.8f;
     for (size_t k = 0; k < segments.size(); ++k) {
         const Layer& layer = segments[k];
         if (layer.amount <= 0) continue;
