@@ -115,6 +115,10 @@ bool Driver::Input(const std::string& name, bool down) {
     eng::InputEvent e;
     if (name.rfind("pad.", 0) == 0) {
         std::string b = name.substr(4);
+        if (b == "unplug" || b == "plug") {
+            if (down) b == "plug" ? EnsurePad() : UnplugPad();
+            return true;
+        }
         if (b == "lt" || b == "rt") {
             EnsurePad();
             e.kind = eng::InputEventKind::PadAxis;
@@ -175,66 +179,128 @@ bool Driver::UntilHolds(const std::function<bool()>& condition) {
     return condition();
 }
 
+void Driver::UnplugPad() {
+    if (!padPresent_) return;
+    eng::InputEvent e;
+    e.kind = eng::InputEventKind::PadRemoved;
+    e.padId = kScriptPadId;
+    host_.Inject(e);
+    padPresent_ = false;
+}
+
+void Driver::Stick(eng::PadAxis axis, float value) {
+    EnsurePad();
+    eng::InputEvent e;
+    e.kind = eng::InputEventKind::PadAxis;
+    e.padId = kScriptPadId;
+    e.padAxis = axis;
+    e.axisValue = value;
+    host_.Inject(e);
+}
+
 void Driver::Monkey(double seconds) {
-    static const char* kKeys[] = {"Up",    "Down", "Left", "Right", "Return", "Escape",
-                                  "Space", "W",    "A",    "S",     "D",      "Backspace"};
-    static const char* kPads[] = {"pad.south", "pad.east",  "pad.north", "pad.west", "pad.up", "pad.down",
-                                  "pad.left",  "pad.right", "pad.start", "pad.lb",   "pad.rb"};
+    // Every key the bindings know, and a few they do not.
+    static const char* kKeys[] = {"Up", "Down", "Left",      "Right", "Return", "Escape", "Space",
+                                  "W",  "A",    "S",         "D",     "P",      "Tab",    "Q",
+                                  "E",  "F",    "Backspace", "F11",   "Home"};
+    // Everything but the back button: with the right stick held it opens the development tools'
+    // menu, which stops the game's clock by design.
+    static const char* kPads[] = {"pad.south", "pad.east", "pad.north", "pad.west",     "pad.up",
+                                  "pad.down",  "pad.left", "pad.right", "pad.start",    "pad.lb",
+                                  "pad.rb",    "pad.lt",   "pad.rt",    "pad.leftstick"};
+    constexpr eng::PadAxis kSticks[] = {eng::PadAxis::LeftX, eng::PadAxis::LeftY, eng::PadAxis::RightX,
+                                        eng::PadAxis::RightY};
+    auto tap = [this](const char* name, double hold) {
+        Input(name, true);
+        Frames(hold);
+        Input(name, false);
+    };
+    auto moveMouse = [this](glm::vec2 to) {
+        mouse_ = glm::clamp(to, glm::vec2(0), glm::vec2(options_.size - 1));
+        eng::InputEvent e;
+        e.kind = eng::InputEventKind::MouseMove;
+        e.position = mouse_;
+        host_.Inject(e);
+    };
     double left = seconds;
     while (left > 0 && !host_.QuitRequested()) {
-        uint64_t r = NextRandom(rng_);
+        const uint64_t r = NextRandom(rng_);
+        const uint64_t pick = r >> 20;
         double step = 0.1 + static_cast<double>(r % 300) / 1000.0;
-        switch ((r >> 12) % 4) {
+        double busy = 0.05;
+        switch ((r >> 12) % 16) {
             case 0:
-                Input(kKeys[(r >> 20) % std::size(kKeys)], true);
-                Frames(0.05);
-                Input(kKeys[(r >> 20) % std::size(kKeys)], false);
-                break;
             case 1:
-                Input(kPads[(r >> 20) % std::size(kPads)], true);
-                Frames(0.05);
-                Input(kPads[(r >> 20) % std::size(kPads)], false);
+            case 2:
+            case 3:
+                tap(kKeys[pick % std::size(kKeys)], 0.05);
                 break;
-            case 2: {
-                eng::InputEvent e;
-                e.kind = eng::InputEventKind::MouseMove;
-                mouse_ = {static_cast<float>((r >> 20) % options_.size.x),
-                          static_cast<float>((r >> 36) % options_.size.y)};
-                e.position = mouse_;
-                host_.Inject(e);
-                Input("mouse.left", true);
-                Frames(0.05);
-                Input("mouse.left", false);
+            case 4: {  // a key held for a while, as a person steering does
+                busy = 0.2 + static_cast<double>((r >> 40) % 800) / 1000.0;
+                tap(kKeys[pick % 4], busy);
                 break;
             }
-            default: {
-                // A drag: down, a few moves, up.
+            case 5:
+            case 6:
+            case 7:
+                tap(kPads[pick % std::size(kPads)], 0.05);
+                break;
+            case 8: {  // a stick pushed some way and let go
+                const eng::PadAxis axis = kSticks[pick % std::size(kSticks)];
+                const float value = static_cast<float>(static_cast<int>((r >> 30) % 201) - 100) / 100.0f;
+                busy = 0.05 + static_cast<double>((r >> 40) % 600) / 1000.0;
+                Stick(axis, value);
+                Frames(busy);
+                Stick(axis, 0);
+                break;
+            }
+            case 9:
+            case 10:
+                moveMouse({static_cast<float>(pick % static_cast<uint64_t>(options_.size.x)),
+                           static_cast<float>((r >> 36) % static_cast<uint64_t>(options_.size.y))});
+                tap((r >> 52) % 8 == 0 ? "mouse.right" : "mouse.left", 0.05);
+                break;
+            case 11: {  // a drag: down, a few moves, up
                 Input("mouse.left", true);
                 for (int i = 0; i < 4; ++i) {
-                    eng::InputEvent e;
-                    e.kind = eng::InputEventKind::MouseMove;
-                    mouse_ += glm::vec2(static_cast<float>(static_cast<int>((r >> (8 + i * 8)) % 61) - 30),
-                                        static_cast<float>(static_cast<int>((r >> (12 + i * 8)) % 61) - 30));
-                    mouse_ = glm::clamp(mouse_, glm::vec2(0), glm::vec2(options_.size - 1));
-                    e.position = mouse_;
-                    host_.Inject(e);
+                    moveMouse(mouse_ +
+                              glm::vec2(static_cast<float>(static_cast<int>((r >> (8 + i * 8)) % 61) - 30),
+                                        static_cast<float>(static_cast<int>((r >> (12 + i * 8)) % 61) - 30)));
                     Frames(0.03);
                 }
                 Input("mouse.left", false);
+                busy = 0.12;
                 break;
             }
+            case 12:
+                moveMouse({static_cast<float>(pick % static_cast<uint64_t>(options_.size.x)),
+                           static_cast<float>((r >> 36) % static_cast<uint64_t>(options_.size.y))});
+                Input(pick % 2 ? "mouse.wheelup" : "mouse.wheeldown", true);
+                Frames(0.05);
+                break;
+            case 13:  // the pad pulled out, or put back
+                if (pick % 3 == 0) {
+                    padPresent_ ? UnplugPad() : EnsurePad();
+                    Frames(0.05);
+                }
+                break;
+            default:  // nothing at all for a moment
+                busy = 0;
+                step += 0.5;
+                Frames(0.5);
+                break;
         }
         Frames(step);
-        left -= step + 0.05;
+        left -= step + busy;
     }
 }
 
 void Driver::ReportState() {
     GameProbe p = Probe(host_.GetWorld());
     out_(fmt::format(
-        R"({{"scene":{},"kind":{},"stage":{},"cleared":{},"failed":{},"time":{:.2f},"amount":{},"medals":{},"points":{},"progress":{},"objects":{}}})",
+        R"({{"scene":{},"kind":{},"stage":{},"cleared":{},"failed":{},"time":{:.2f},"amount":{},"medals":{},"points":{},"progress":{},"objects":{},"paused":{}}})",
         p.scene, p.kind, p.stage, p.cleared, p.failed, p.time, p.amount, p.medals, p.points, p.progress,
-        host_.GetWorld().LiveObjectCount()));
+        host_.GetWorld().LiveObjectCount(), p.paused));
 }
 
 void Driver::ReportTiming() {

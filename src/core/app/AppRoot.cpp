@@ -377,9 +377,7 @@ void AppRoot::UpdateCursor() {
     if (!window) return;
     bool visible = cursorVisible_;
     InputHub* hub = InputHub::Exists() ? InputHub::Instance(world) : nullptr;
-    if (hub && hub->KeyboardMouseLastUsed()) {
-        visible = true;
-    } else if (glm::length(input->MouseDelta()) != 0) {
+    if ((hub && hub->KeyboardMouseLastUsed()) || glm::length(input->MouseDelta()) != 0) {
         visible = true;
     } else if (player && (player->CurrentMask() & (((1u << kLeftMouseBit) - 1) | (1u << kTouchBit)))) {
         visible = false;

@@ -143,6 +143,7 @@ GameProbe Probe(eng::World& world) {
     p.amount = gm->StageAmount;
     p.points = gm->GetPointsTotal();
     p.progress = static_cast<int>(gm->GetBonusTotal());
+    p.paused = GameManager::IsPaused();
     return p;
 }
 

@@ -54,6 +54,7 @@ struct GameProbe {
     int medals = 0;
     long long points = 0;
     int progress = 0;
+    bool paused = false;  // the pause menu (or a code-held pause) holds the stage
 };
 GameProbe Probe(eng::World& world);
 
