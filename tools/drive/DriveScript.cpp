@@ -76,6 +76,10 @@ ParseResult ParseScript(const std::string& text, const std::string& name) {
         } else if (word == "shot") {
             c.kind = CommandKind::Shot;
             if (!(in >> c.path)) return fail("shot needs a file name");
+        } else if (word == "record") {
+            c.kind = CommandKind::Record;
+            if (!(in >> c.path) || !ReadNumber(in, c.seconds) || c.seconds <= 0)
+                return fail("record needs a folder and a number of seconds");
         } else if (word == "state") {
             c.kind = CommandKind::State;
         } else if (word == "timing") {

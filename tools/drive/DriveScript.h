@@ -6,6 +6,7 @@
 //   move 640 360        click 640 360       stage board 12      solve
 //   until scene 5       until cleared       until failed        monkey 600
 //   shot out.png        state               timing              screen main_menu
+//   record DIR 6        (writes the next 6 simulated seconds, one PNG a frame, whatever runs meanwhile)
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ enum class CommandKind {
     UntilFailed,
     Monkey,
     Shot,
+    Record,
     State,
     Timing,
     Screen
@@ -35,13 +37,13 @@ enum class CommandKind {
 struct Command {
     CommandKind kind{};
     int line = 0;
-    double seconds = 0;     // wait, at, monkey
+    double seconds = 0;     // wait, at, monkey, record
     std::string input;      // press, hold, release: an SDL key name, pad.<button>, mouse.<button>
     int x = 0, y = 0;       // move, click: window pixels from the top left
     std::string stageKind;  // stage: walkers board blocks course amounts units burst
     std::string screen;     // screen: a menu screen's content name (main_menu, world_select, ...)
     int number = 0;         // stage number (1-based), until scene id
-    std::string path;       // shot
+    std::string path;       // shot, record (a folder)
 };
 
 struct ParseResult {

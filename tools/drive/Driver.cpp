@@ -82,6 +82,18 @@ void Driver::Frame() {
     double draw = host_.LastDrawMilliseconds();
     logicMs_.push_back(total - draw);
     drawMs_.push_back(draw);
+    RecordFrame();
+}
+
+void Driver::RecordFrame() {
+    if (recordLeft_ <= 0) return;
+    --recordLeft_;
+    std::string err;
+    const std::string path = fmt::format("{}/frame_{:05d}.png", recordFolder_, ++recordIndex_);
+    if (!host_.Screenshot(path, err)) {
+        eng::Log::Error("record {}: {}", path, err);
+        recordLeft_ = 0;
+    }
 }
 
 void Driver::Frames(double seconds) {
@@ -446,6 +458,18 @@ bool Driver::Execute(const Command& c) {
                 error_ = "shot " + c.path + ": " + err;
                 return false;
             }
+            return true;
+        }
+        case CommandKind::Record: {
+            std::error_code ec;
+            std::filesystem::create_directories(c.path, ec);
+            if (ec) {
+                error_ = "record " + c.path + ": " + ec.message();
+                return false;
+            }
+            recordFolder_ = c.path;
+            recordIndex_ = 0;
+            recordLeft_ = std::max(1, static_cast<int>(std::lround(c.seconds * options_.fps)));
             return true;
         }
         case CommandKind::State:

@@ -47,6 +47,7 @@ private:
     void ReportState();
     void ReportTiming();
     void EnsurePad();
+    void RecordFrame();
     void UnplugPad();
     void Stick(eng::PadAxis axis, float value);
 
@@ -61,6 +62,9 @@ private:
     // Simulated seconds since the stage was entered or the solution began: `at` waits against it, so
     // that the frames an input takes never push later presses back, whatever the frame rate.
     double clock_ = 0;
+    // `record`: the folder the next frames go to, and how many are still to be written.
+    std::string recordFolder_;
+    int recordLeft_ = 0, recordIndex_ = 0;
 };
 
 }  // namespace jiffy::drive

@@ -108,6 +108,11 @@ TEST_P(KitLook, SampleScreens) {
             popup.Handle().RequestShow();
         },
         30);
+    popup.Open(2, 7);
+    popup.SetBody(2, "Collection goal met! A new icon");
+    popup.PlayPanelState(0);
+    take(
+        "popup_unlock", [&] { popup.Handle().RequestShow(); }, 30);
 
     // The end of a stage: the clear popup, the failed notice, the run's list and the stage prompt.
     OverlayPopupView& clear = *ui->ClearPopup();
