@@ -98,3 +98,14 @@ DESIGNS = [
          ("walker", "grabber", -3, 0, 0), ("walker", "seeker", -7, 0, 1)],
      "plan": [(2.2, 0), (4.8, 1)]},
 ]
+
+# The later stages live in their own files, one per family group, and follow the first eleven.
+import designs_mid  # noqa: E402
+
+try:
+    import designs_late  # noqa: E402
+except ImportError:
+    designs_late = None
+
+DESIGNS = DESIGNS + designs_mid.DESIGNS + (designs_late.DESIGNS if designs_late else [])
+TEXTS = TEXTS + getattr(designs_mid, "TEXTS", []) + (getattr(designs_late, "TEXTS", []) if designs_late else [])
