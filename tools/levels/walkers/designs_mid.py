@@ -88,6 +88,15 @@ DESIGNS = [
          ("bridge", -2, 0), ("bridge", 4, 0), ("runner", -8.8, 0),
          ("walker", "grabber", 1.2, 0, 0), ("walker", "bully", 7.2, 0, 0), ("friend", "painter", 8.6, 0)],
      "plan": [(1.0, 0), (2.0, 1)]},
+    # 21. Two plain walkers wait out of sight on two ledges while the visitor comes: drop both into
+    # the spikes for a quick clear, or wait for the visitor.
+    {"name": ("Two Ledges", "ふたつの棚", "两层架子", "兩層架子"),
+     "items": TABLE + floor((-3, -1), (3, 5)) + spike_pit(-3, -1) + spike_pit(3, 5) + [
+         ("box", -4.5, -3.0, 2.3, 2.6), ("trapdoor", -2.0, 2.6), ("box", -1.0, -0.7, 2.3, 4.2),
+         ("box", 1.5, 3.0, 2.3, 2.6), ("trapdoor", 4.0, 2.6), ("box", 5.0, 5.3, 2.3, 4.2),
+         ("walker", "plain", -1.7, 2.6, 0), ("walker", "plain", 4.3, 2.6, 0),
+         ("lead", 7.5, 0), ("visitor", -8.8, 0)],
+     "plan": [(0.6, 0), (1.2, 1)]},
 ]
 
 TEXTS = []
