@@ -68,11 +68,12 @@ DESIGNS = [
                ("walker", "grabber", -8.8, 0, 0), ("walker", "grabber", 8.8, 0, 0)],
      "plan": [(0.3, 0), (0.6, 1)]},
     # 18. A visitor is on its way; a plain walker waits on the ledge, out of sight. Drop it into the
-    # spikes and the hero is free at once, or wait for the visitor to arrive.
+    # spikes and the hero is free at once, or wait for the visitor; the hero's own door loses.
     {"name": ("Take Your Time", "ごゆっくり", "慢慢来", "慢慢來"),
-     "items": TABLE + floor((3, 5)) + spike_pit(3, 5) + [
+     "items": TABLE + floor((3, 5), (6.5, 8.5)) + spike_pit(3, 5) + spike_pit(6.5, 8.5) + [
          ("box", 1.5, 3.0, 2.3, 2.6), ("trapdoor", 4.0, 2.6), ("box", 5.0, 5.3, 2.3, 4.2),
-         ("walker", "plain", 4.3, 2.6, 0), ("lead", 7.5, 0), ("visitor", -8.8, 0)],
+         ("walker", "plain", 4.3, 2.6, 0), ("lead", 7.5, 0), ("trapdoor", 7.5, 0),
+         ("visitor", -8.8, 0)],
      "plan": [(0.6, 0)]},
     # 19. The matchmaker takes the grabber once the bars hold it, and then stands in the visitor's
     # way on the door: open it under the matchmaker, not before the grabber is taken.
@@ -81,21 +82,15 @@ DESIGNS = [
          ("bars", 5.4, 0), ("trapdoor", 4, 0), ("lead", 7.5, 0),
          ("walker", "grabber", -0.5, 0, 0), ("walker", "seeker", -4.5, 0, 1), ("visitor", -8.8, 0)],
      "plan": [(0.6, 0), (3.4, 1)]},
-    # 20. Spiked pits both ways and a walker coming down each: lay each bridge only once the pit has
-    # taken its walker, and before the hero gets there.
-    {"name": ("Two-Way Street", "すれちがい", "双向道", "雙向道"),
-     "items": TABLE + floor((-3, -1), (3, 5)) + spike_pit(-3, -1) + spike_pit(3, 5) + [
-         ("bridge", -2, 0), ("bridge", 4, 0), ("runner", -8.8, 0),
-         ("walker", "grabber", 1.2, 0, 0), ("walker", "bully", 7.2, 0, 0), ("friend", "painter", 8.6, 0)],
-     "plan": [(1.0, 0), (2.0, 1)]},
-    # 21. Two plain walkers wait out of sight on two ledges while the visitor comes: drop both into
-    # the spikes for a quick clear, or wait for the visitor.
+    # 20. Two plain walkers wait out of sight on two ledges while the visitor comes: drop both into
+    # the spikes for a quick clear, or wait for the visitor; the door under the hero loses.
     {"name": ("Two Ledges", "ふたつの棚", "两层架子", "兩層架子"),
-     "items": TABLE + floor((-3, -1), (3, 5)) + spike_pit(-3, -1) + spike_pit(3, 5) + [
+     "items": TABLE + floor((-3, -1), (3, 5), (6.5, 8.5)) + spike_pit(-3, -1) + spike_pit(3, 5) +
+     spike_pit(6.5, 8.5) + [
          ("box", -4.5, -3.0, 2.3, 2.6), ("trapdoor", -2.0, 2.6), ("box", -1.0, -0.7, 2.3, 4.2),
          ("box", 1.5, 3.0, 2.3, 2.6), ("trapdoor", 4.0, 2.6), ("box", 5.0, 5.3, 2.3, 4.2),
          ("walker", "plain", -1.7, 2.6, 0), ("walker", "plain", 4.3, 2.6, 0),
-         ("lead", 7.5, 0), ("visitor", -8.8, 0)],
+         ("lead", 7.5, 0), ("trapdoor", 7.5, 0), ("visitor", -8.8, 0)],
      "plan": [(0.6, 0), (1.2, 1)]},
 ]
 
