@@ -31,8 +31,7 @@ struct StageCondition {
 // stage's content to be pointed at a stage where it can be met (or for a solution that meets it).
 // They are listed by where they point, so that a condition moved to another stage is tested at once.
 constexpr StageCondition kAwaitingContent[] = {
-    {13, 53, 2}, {44, 11, 1}, {46, 13, 1}, {60, 42, 2}, {63, 45, 1},
-    {65, 52, 1}, {66, 53, 2}, {67, 54, 1}, {68, 55, 2}, {69, 56, 1},
+    {13, 53, 2}, {60, 42, 2}, {63, 45, 1}, {65, 52, 1}, {66, 53, 2}, {67, 54, 1}, {68, 55, 2}, {69, 56, 1},
 };
 
 std::vector<StageCondition> StageConditions() {
