@@ -68,18 +68,27 @@ std::vector<Canvas*> CanvasSystem::DrawSources() const {
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Canvas*> sources;
-    for (const auto& f : found) sources.push_back(f.second);
-    std::stable_sort(sources.begin(), sources.end(), [](Canvas* a, Canvas* b) {
-        if (a->EffectiveSortOrder() != b->EffectiveSortOrder())
-            return a->EffectiveSortOrder() < b->EffectiveSortOrder();
+    // What the order depends on, read once per source: each reading climbs the tree.
+    struct Keyed {
+        Canvas* canvas;
+        int order;
+        bool camera;
+        float planeDistance;
+    };
+    std::vector<Keyed> keyed;
+    for (const auto& f : found) {
+        const Canvas& root = f.second->Root();
+        keyed.push_back(
+            {f.second, f.second->EffectiveSortOrder(), root.mode == CanvasMode::Camera, root.planeDistance});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.order != b.order) return a.order < b.order;
         // Camera canvases of one order: the farther plane first, so the nearer one lies on top.
-        const Canvas& ra = a->Root();
-        const Canvas& rb = b->Root();
-        if (ra.mode == CanvasMode::Camera && rb.mode == CanvasMode::Camera)
-            return ra.planeDistance > rb.planeDistance;
+        if (a.camera && b.camera) return a.planeDistance > b.planeDistance;
         return false;
     });
+    std::vector<Canvas*> sources;
+    for (const Keyed& k : keyed) sources.push_back(k.canvas);
     return sources;
 }
 
