@@ -708,6 +708,7 @@ std::vector<RaycastHit2D> Physics2D::Cast(glm::vec2 origin, float radius, glm::v
     }
 
     std::vector<RaycastHit2D> hits;
+    hits.reserve(best.size());
     for (auto& [c, hit] : best) hits.push_back(hit);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.collider->id_ < b.collider->id_;

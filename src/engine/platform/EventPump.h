@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): the library's own tag
 union SDL_Event;
 
 namespace eng {

@@ -54,7 +54,8 @@ class Lifetime {
 public:
     Lifetime() : life_(std::make_shared<LifeToken>()) {}
     Lifetime(const Lifetime&) : life_(std::make_shared<LifeToken>()) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assignment keeps each object's own token: handles stay with the object, not with its value.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~Lifetime() { life_->alive = false; }
 
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
