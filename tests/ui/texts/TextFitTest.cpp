@@ -346,9 +346,10 @@ protected:
             rig_->Tap(key);
             rig_->Seconds(0.4f);
             Messages(stop);
-            Check(stop + "_" + std::to_string(++n));
+            const std::string step = stop + "_" + std::to_string(++n);
+            Check(step);
+            Picture(step);
         }
-        Picture(stop + "_browsed");
     }
 
     std::unique_ptr<test::DataFolder> folder_;
@@ -384,8 +385,9 @@ TEST_P(TextFit, NoLabelOfAnyScreenOverflows) {
     Enter(SceneId::RunSelect, "run_select");
     Browse("run_select", {"Down", "Right", "Down", "Right"});
     Enter(SceneId::Options, "options");
-    Browse("options",
-           {"Down", "Down", "Down", "Down", "E", "Down", "E", "Right", "Right", "Right", "Right", "Right"});
+    // The sound page, the display page, then the six help pages.
+    Browse("options", {"Return", "Escape", "Down", "Return", "Escape", "Down", "Return", "Right", "Right",
+                       "Right", "Right", "Right"});
     Enter(SceneId::Records, "records");
     Browse("records", {"Down", "Right", "E", "Down", "E"});
     Enter(SceneId::Collection, "collection");
