@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app/DebugToolsLink.h"
 #include "core/app/EffectLibraryLoader.h"
 #include "core/app/GameManager.h"
@@ -35,6 +37,7 @@
 #include "steam/host/SteamApiHost.h"
 #include "ui/framework/MenuButtonTarget.h"
 #include "ui/framework/MenuViewRoot.h"
+#include "ui/framework/UiPressRelay.h"
 #include "ui/framework/UiViewRoot.h"
 
 namespace jiffy {
@@ -48,6 +51,10 @@ constexpr const char* kPreloaderName = "[StagePreloader]";
 constexpr const char* kUiRootPath = "UiRoot";
 constexpr int kLeftMouseBit = 24;
 constexpr int kTouchBit = 31;
+constexpr const char* kHoverCursor = "cursor_hand";
+// The theme's cursor pictures are drawn on a grid of 96 units, their hot spots given on it.
+constexpr int kCursorGrid = 96;
+constexpr int kCursorPixels = 48;
 
 struct ContentScene {
     const char* key;
@@ -95,6 +102,56 @@ void AppRoot::Awake() {
                        MakeTextTokens([](int tag) { return PlayerInputState::GetGlyphTag(tag); }));
     InitInput();
     UsePhysicsOf(GetWorld());
+    LoadCursorSet();
+}
+
+void AppRoot::LoadCursorSet() {
+    cursorSet_.items.clear();
+    auto* assets = GetWorld().Service<eng::AssetStore>();
+    const auto text = assets ? assets->ReadText("config/theme.json") : std::nullopt;
+    if (!text) return;
+    const nlohmann::json theme = nlohmann::json::parse(*text, nullptr, false);
+    if (!theme.is_object() || !theme.contains("cursors") || !theme["cursors"].is_object()) return;
+    for (const auto& [name, entry] : theme["cursors"].items()) {
+        if (!entry.is_object() || !entry.contains("sprite")) continue;
+        CursorEntry e{name, entry.value("sprite", ""), {0, 0}};
+        if (const auto& h = entry.value("hotspot", nlohmann::json::array()); h.is_array() && h.size() == 2)
+            e.hotspot = {h[0].get<float>(), h[1].get<float>()};
+        cursorSet_.items.push_back(std::move(e));
+    }
+}
+
+bool AppRoot::HoverCursorPicture(eng::Picture& out, glm::ivec2& hotspot) const {
+    const CursorEntry* e = cursorSet_.Get(kHoverCursor);
+    auto* assets = GetWorld().Service<eng::AssetStore>();
+    std::string error = "the theme names none";
+    const auto bytes = e && assets ? assets->ReadBytes(e->texture + ".svg", &error) : std::nullopt;
+    if (!bytes ||
+        !eng::Picture::Decode(bytes->data(), bytes->size(), out, error, {kCursorPixels, kCursorPixels})) {
+        eng::Log::Warning("AppRoot: no pointing-hand cursor ({}); the system cursor stays", error);
+        out = {};
+        return false;
+    }
+    hotspot = glm::ivec2(e->hotspot * (static_cast<float>(kCursorPixels) / kCursorGrid));
+    return true;
+}
+
+void AppRoot::SetHoverCursor(eng::Window& window, bool hover) {
+    if (hover == hoverShown_) return;
+    hoverShown_ = hover;
+    if (hover && !handTried_) {
+        handTried_ = true;
+        HoverCursorPicture(handCursor_, handHotspot_);
+    }
+    if (hover && !handCursor_.Empty())
+        window.SetCursorImage(handCursor_.pixels.data(), handCursor_.width, handCursor_.height, handHotspot_);
+    else
+        window.ResetCursor();
+}
+
+bool AppRoot::CursorLockWanted() const {
+    if (InBackground || IsLoading() || GameManager::IsPaused()) return false;
+    return GameManager::Exists() && GameManager::Instance()->ControlEnabled;
 }
 
 void AppRoot::UsePhysicsOf(eng::World& world) {
@@ -367,14 +424,24 @@ void AppRoot::UpdateCursor() {
         if (MenuButtonTarget* t = pick(touches.back().position); t && t->inputEnabled && t->shown)
             t->clicked = true;
     // Mouse: hover, and a click on a newly pressed left button.
-    if (MenuButtonTarget* t = pick(input->MousePosition()); t && t->inputEnabled && t->shown) {
+    const glm::vec2 mouse = input->MousePosition();
+    const eng::PickResult hover = canvas->Pick({mouse.x, height - mouse.y});
+    bool overButton = false;
+    if (MenuButtonTarget* t = hover.object ? hover.object->GetComponent<MenuButtonTarget>() : nullptr;
+        t && t->inputEnabled && t->shown) {
         t->hovered = true;
         if (player && player->IsPressed(kLeftMouseBit)) t->clicked = true;
+        overButton = true;
     }
-    // The cursor shows while the keyboard and mouse were used last or the mouse moves, and hides
-    // when a pad is used and the mouse rests.
     auto* window = world.Service<eng::Window>();
     if (!window) return;
+    // The pointing hand over what takes a click, and over a scroll bar that is not held.
+    const UiPressRelay* relay = hover.object ? hover.object->GetComponent<UiPressRelay>() : nullptr;
+    SetHoverCursor(*window, overButton || (relay && !relay->Pressed()));
+    if (const bool lock = CursorLockWanted(); lock != window->CursorConfined())
+        window->SetCursorConfined(lock);
+    // The cursor shows while the keyboard and mouse were used last or the mouse moves, and hides
+    // when a pad is used and the mouse rests.
     bool visible = cursorVisible_;
     InputHub* hub = InputHub::Exists() ? InputHub::Instance(world) : nullptr;
     if ((hub && hub->KeyboardMouseLastUsed()) || glm::length(input->MouseDelta()) != 0) {

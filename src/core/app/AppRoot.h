@@ -12,11 +12,17 @@
 #include "core/app/PauseController.h"
 #include "core/app/ScreenFader.h"
 #include "core/data/GameDatabase.h"
+#include "core/generic/CursorSetAsset.h"
 #include "core/generic/SingletonBehaviour.h"
 #include "core/text/LocalizationTableAsset.h"
 #include "core/text/TextLookup.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/ApplicationListener.h"
 #include "engine/scene/Fields.h"
+
+namespace eng {
+class Window;
+}
 
 namespace jiffy {
 
@@ -106,6 +112,10 @@ public:
     void StepPhysics();
     void CheckWindowMode();
     void UpdateCursor();
+    // Confined to the window while a stage has control and nothing else wants the pointer.
+    bool CursorLockWanted() const;
+    // The pointing hand of the theme, drawn at cursor size, with its hot spot; false when missing.
+    bool HoverCursorPicture(eng::Picture& out, glm::ivec2& hotspot) const;
     void BindUiRoots();
     void CreateLoaders();
     void LoadLanguageFonts();
@@ -133,6 +143,14 @@ private:
     PhysicsHooks physics_;
     bool inputReady_ = false;
     bool cursorVisible_ = true;
+    // The cursors of the theme; the pointing hand is decoded once, when first shown.
+    void LoadCursorSet();
+    void SetHoverCursor(eng::Window& window, bool hover);
+    CursorSetAsset cursorSet_;
+    eng::Picture handCursor_;
+    glm::ivec2 handHotspot_{0, 0};
+    bool handTried_ = false;
+    bool hoverShown_ = false;
 };
 
 }  // namespace jiffy

@@ -13,6 +13,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundNames.h"
 #include "core/input/InputHub.h"
+#include "core/input/PointerInputPair.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -140,6 +141,27 @@ const PlayerInputState* GameManager::GetInputFrame() {
         return gm ? &gm->idleInput_ : &kIdle;
     }
     return AppRoot::GetPlayerInput();
+}
+
+namespace {
+const PointerGestureTracker* Tracker(PointerGestureTracker GameManager::*idle, bool second) {
+    if (!AppRoot::Exists()) return nullptr;
+    if (GameManager::IsPaused()) {
+        static const PointerGestureTracker kIdle;
+        return GameManager::Exists() ? &(GameManager::Instance()->*idle) : &kIdle;
+    }
+    if (!PointerInputPair::Exists()) return nullptr;
+    PointerInputPair* pair = PointerInputPair::Instance();
+    return second ? pair->PointerTracker() : pair->MouseTracker();
+}
+}  // namespace
+
+const PointerGestureTracker* GameManager::GetPointerTracker() {
+    return Tracker(&GameManager::idlePointer_, false);
+}
+
+const PointerGestureTracker* GameManager::GetSecondPointerTracker() {
+    return Tracker(&GameManager::idleSecondPointer_, true);
 }
 
 int GameManager::GetInputDeviceType() {

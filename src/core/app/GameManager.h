@@ -17,6 +17,7 @@
 #include "core/data/RandomDrawSequence.h"
 #include "core/generic/SingletonBehaviour.h"
 #include "core/input/PlayerInputState.h"
+#include "core/input/PointerGestureTracker.h"
 #include "save/data/SaveFileData.h"
 
 namespace eng {
@@ -27,7 +28,6 @@ class GameObject;
 namespace jiffy {
 
 class GameDatabase;
-class PointerGestureTracker;
 class SaveData;
 class AudioSettingsData;
 class UiViewRoot;
@@ -104,6 +104,10 @@ public:
     static bool IsPaused();
     // Player 1's input; the idle input while paused; null without an application root or hub.
     static const PlayerInputState* GetInputFrame();
+    // The mouse and the touch gesture trackers; trackers that never tick while paused, so that no
+    // swipe or tap reaches a menu or a stage behind the pause menu; null without the root or the pair.
+    static const PointerGestureTracker* GetPointerTracker();
+    static const PointerGestureTracker* GetSecondPointerTracker();
     static int GetInputDeviceType();
     static int GetConfirmButton();
     static int GetCancelButton();
@@ -183,6 +187,8 @@ public:
 
 private:
     PlayerInputState idleInput_{0};
+    PointerGestureTracker idlePointer_;
+    PointerGestureTracker idleSecondPointer_{PointerMode::Touch};
 };
 
 }  // namespace jiffy

@@ -24,11 +24,11 @@ public:
     std::vector<SpriteEntry> spriteListC;  // collection, player card, draw and results icons
     std::vector<SpriteEntry> spriteListD;  // stage select icons, by formatted icon number
     eng::Curve volumeCurve;                // volume setting / 100 to mixer level 0..1
-    float tickerSpeed = 0;                 // interface units per second
-    float resultsDelayA = 0;
-    float resultsDelayB = 0;
-    float resultsDelayC = 0;
-    std::string loadingPrefab;  // shown by the records screen while boards download
+    float tickerScrollSpeed = 0;           // interface units per second
+    float resultsDelay = 0;                // seconds: the results screen's first wait
+    float medalLeadDelay = 0;              // between a medal's lead-in and the medal
+    float medalDelay = 0;                  // after a medal is shown
+    std::string loadingPrefab;             // shown by the records screen while boards download
 
     const SpriteTable& GetSpriteTableA() const { return Table(tableA_, spriteListA); }
     const SpriteTable& GetSpriteTableB() const { return Table(tableB_, spriteListB); }

@@ -81,7 +81,8 @@ std::vector<DrawPick> RandomDrawSequence::Build(int32_t planId, const DrawPlanTa
 const DrawPoolEntry* RandomDrawSequence::PickWeighted(const std::vector<const DrawPoolEntry*>& candidates,
                                                       eng::Random& random) {
     int64_t sum = 0;
-    for (const DrawPoolEntry* e : candidates) sum += e->weight;
+    // Only the weights the walk counts: a negative one would shrink the range and starve later entries.
+    for (const DrawPoolEntry* e : candidates) sum += std::max(e->weight, 0);
     sum = std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max());
     return EntryAt(candidates, random.Range(0, static_cast<int>(sum)));
 }

@@ -70,6 +70,8 @@ public:
 
     int PlayerIndex() const { return playerIndex_; }
     InputDeviceKind StablePadKind() const { return stableKind_; }
+    InputDeviceKind CurrentPadKind() const { return currentKind_; }    // last frame's detection
+    InputDeviceKind PreviousPadKind() const { return previousKind_; }  // the frame before
     uint32_t RawMask() const { return rawMask_; }
     uint32_t CurrentMask() const { return currentMask_; }
     uint32_t PreviousMask() const { return previousMask_; }

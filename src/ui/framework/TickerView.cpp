@@ -1,8 +1,10 @@
 #include "ui/framework/TickerView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/GameManager.h"
+#include "core/data/GameDatabase.h"
 #include "core/flow/SceneContentLoader.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -28,11 +30,28 @@ TickerView::TickerView(const SceneContentLoader& content) {
     }
 }
 
+float TickerView::GetScrollWidth() const {
+    eng::Text* t = hintText_.Get();
+    const float width = t ? std::ceil(t->PreferredWidth()) : 0.0f;
+    return width + static_cast<float>(GameManager::GetReferenceWidth());
+}
+
+float TickerView::HintCentre(float scroll, float textWidth) {
+    return static_cast<float>(GameManager::GetReferenceWidth()) * 0.5f + textWidth * 0.5f - scroll;
+}
+
 void TickerView::Tick(float dt) {
     handle_.RequestShow();
-    const float period = static_cast<float>(GameManager::GetReferenceWidth());
-    scroll_ = std::fmod(scroll_ + dt * kSpeed, period);
-    if (eng::RectTransform* h = hint_.Get()) h->anchoredPosition.x = period * 0.5f - scroll_;
+    const GameDatabase* db = GameManager::GetGameDatabase();
+    const float speed = db ? db->uiConfig.tickerScrollSpeed : kSpeed;
+    const float period = GetScrollWidth();
+    const float textWidth = period - static_cast<float>(GameManager::GetReferenceWidth());
+    scroll_ = std::fmod(scroll_ + dt * speed, period);
+    if (eng::RectTransform* h = hint_.Get()) {
+        // A hint wider than the bar keeps its whole line in its box.
+        h->sizeDelta.x = std::max(h->sizeDelta.x, textWidth);
+        h->anchoredPosition.x = HintCentre(scroll_, textWidth);
+    }
 }
 
 void TickerView::SetPartsActive(bool active) {

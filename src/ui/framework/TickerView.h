@@ -24,7 +24,7 @@ public:
                                               "UiRoot/Ticker/Strip"};
     static constexpr const char* kBackPath = "UiRoot/Ticker/Back";
     static constexpr const char* kHintTextPath = "UiRoot/Ticker/Hint/Text";
-    static constexpr float kSpeed = 120;  // canvas units a second
+    static constexpr float kSpeed = 120;  // canvas units a second, where the interface data gives none
 
     explicit TickerView(const SceneContentLoader& content);
     // Keeps the bar shown this frame and scrolls the hint by dt.
@@ -36,6 +36,11 @@ public:
     bool IsBackClicked() const;
     // Puts the hint of `key` on the bar; `force` (or a new key) starts its scroll again from the right.
     void SetMessage(const std::string& key, bool force);
+    // How far the hint travels before it comes round again: its own width and the bar's, so that it
+    // leaves on the left before it enters again on the right.
+    float GetScrollWidth() const;
+    // The hint's centre, from the bar's centre, `scroll` units after it started at the right edge.
+    static float HintCentre(float scroll, float textWidth);
     const std::string& MessageKey() const { return messageKey_; }
     VisibilityHandle& Handle() { return handle_; }
     MenuButtonTarget* BackTarget() const { return back_.Get(); }

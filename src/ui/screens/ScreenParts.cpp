@@ -4,7 +4,6 @@
 #include "core/app/GameServices.h"
 #include "core/flow/SceneContentLoader.h"
 #include "core/input/PlayerInputState.h"
-#include "core/input/PointerInputPair.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -46,9 +45,8 @@ const PlayerInputState& ScreenParts::Input() {
 }
 
 PointerGesture ScreenParts::Release() {
-    if (!PointerInputPair::Exists()) return PointerGesture::None;
-    PointerInputPair* p = PointerInputPair::Instance();
-    for (PointerGestureTracker* t : {p->MouseTracker(), p->PointerTracker()})
+    for (const PointerGestureTracker* t :
+         {GameManager::GetPointerTracker(), GameManager::GetSecondPointerTracker()})
         if (t && t->ReleaseGesture() != PointerGesture::None) return t->ReleaseGesture();
     return PointerGesture::None;
 }

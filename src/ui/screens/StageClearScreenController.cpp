@@ -326,8 +326,8 @@ void StageClearScreenController::EnterStageState(StageResultState s) {
     RecordsListView* panel = StagePanel();
     const GameDatabase* db = GameManager::GetGameDatabase();
     const KeyedListsAsset* config = db ? &db->uiConfig : nullptr;
-    const float leadDelay = config ? config->resultsDelayB : 0;
-    const float medalDelay = config ? config->resultsDelayC : 0;
+    const float leadDelay = config ? config->medalLeadDelay : 0;
+    const float medalDelay = config ? config->medalDelay : 0;
     auto lead = [&](int slot, int needed, S next) {
         if (rating < needed) {
             stageMachine_.Request(S::Messages);
@@ -347,7 +347,7 @@ void StageClearScreenController::EnterStageState(StageResultState s) {
             stageMachine_.Request(S::Pause);
             break;
         case S::Pause:
-            timer = config ? config->resultsDelayA : 0;
+            timer = config ? config->resultsDelay : 0;
             if (panel) panel->StartCount();
             break;
         case S::Medal1Lead:
@@ -397,7 +397,7 @@ void StageClearScreenController::EnterRunState(RunResultState s) {
             runMachine_.Request(S::Pause);
             break;
         case S::Pause:
-            timer = db ? db->uiConfig.resultsDelayA : 0;
+            timer = db ? db->uiConfig.resultsDelay : 0;
             if (panel) panel->StartCount();
             break;
         case S::Messages:

@@ -2,7 +2,6 @@
 
 #include "core/app/GameManager.h"
 #include "core/audio/SoundNames.h"
-#include "core/input/PointerInputPair.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -61,9 +60,8 @@ void WorldSelectScreenController::TickViews() {
 }
 
 int WorldSelectScreenController::Swipe() {
-    if (!PointerInputPair::Exists()) return 0;
-    PointerInputPair* pair = PointerInputPair::Instance();
-    for (PointerGestureTracker* t : {pair->MouseTracker(), pair->PointerTracker()}) {
+    for (const PointerGestureTracker* t :
+         {GameManager::GetPointerTracker(), GameManager::GetSecondPointerTracker()}) {
         if (!t) continue;
         if (t->ReleaseGesture() == PointerGesture::SwipeRight) return -1;
         if (t->ReleaseGesture() == PointerGesture::SwipeLeft) return 1;

@@ -6,6 +6,7 @@
 #include "core/app/GameManager.h"
 #include "core/data/GameDatabase.h"
 #include "core/generic/SingletonWorld.h"
+#include "core/input/PointerInputPair.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
@@ -87,6 +88,37 @@ TEST_F(Manager, WhilePausedEveryInputQueryAnswersNo) {
     EXPECT_EQ(GameManager::GetCancelButton(), 7);
 }
 
+TEST_F(Manager, TheCursorIsHeldInTheWindowOnlyWhileAStageHasControl) {
+    EXPECT_FALSE(app->CursorLockWanted()) << "menus leave the pointer free";
+    gm->ControlEnabled = true;
+    EXPECT_TRUE(app->CursorLockWanted());
+    app->InBackground = true;
+    EXPECT_FALSE(app->CursorLockWanted()) << "another program has the focus";
+    app->InBackground = false;
+    app->Pause().RequestPause(true);
+    app->Pause().Update(0, nullptr, true);
+    EXPECT_FALSE(app->CursorLockWanted()) << "the pause menu takes the pointer";
+}
+
+TEST_F(Manager, AGestureMadeBehindThePauseMenuReachesNoTracker) {
+    EXPECT_EQ(GameManager::GetPointerTracker(), nullptr) << "no pointer pair yet";
+    auto& pair = world.CreateObject("Pointers").AddComponent<PointerInputPair>();
+    pair.Init();
+    pair.MouseTracker()->SetReleaseGesture(PointerGesture::SwipeLeft);
+    pair.PointerTracker()->SetReleaseGesture(PointerGesture::Tap);
+    EXPECT_EQ(GameManager::GetPointerTracker(), pair.MouseTracker());
+    EXPECT_EQ(GameManager::GetSecondPointerTracker(), pair.PointerTracker());
+
+    app->Pause().RequestPause(true);
+    app->Pause().Update(0, nullptr, true);
+    for (const PointerGestureTracker* t :
+         {GameManager::GetPointerTracker(), GameManager::GetSecondPointerTracker()}) {
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->ReleaseGesture(), PointerGesture::None);
+        EXPECT_EQ(t->HeldGesture(), PointerGesture::None);
+    }
+}
+
 }  // namespace
 }  // namespace jiffy
 
@@ -152,6 +184,29 @@ TEST(GameManagerLook, SkyNumbersOutsideTheTableTurnTheSkyOffAndAStageLookStandsO
     world.RunFrame(0.016f);
     EXPECT_EQ(&eng::RenderSettings::Of(world), look);
     world.RemoveService<eng::AssetStore>(&assets);
+}
+
+// The pointing hand shown over what takes a click: the theme's picture at cursor size, its hot spot
+// on the fingertip, inside the picture.
+TEST(GameManagerLook, TheHoverCursorIsTheThemesPointingHand) {
+    eng::World world;
+    eng::AssetStore assets(std::string(JIFFY_SOURCE_DIR) + "/content");
+    world.SetService<eng::AssetStore>(&assets);
+    SingletonWorld installed{world};
+    AppRoot& app = world.CreateObject("Game").AddComponent<AppRoot>();
+    eng::Picture hand;
+    glm::ivec2 hotspot{-1, -1};
+    ASSERT_TRUE(app.HoverCursorPicture(hand, hotspot));
+    EXPECT_EQ(hand.width, 48);
+    EXPECT_EQ(hand.height, 48);
+    ASSERT_GE(hotspot.x, 0);
+    ASSERT_GE(hotspot.y, 0);
+    ASSERT_LT(hotspot.x, hand.width);
+    ASSERT_LT(hotspot.y, hand.height);
+    int opaque = 0;
+    for (int y = 0; y < hand.height; ++y)
+        for (int x = 0; x < hand.width; ++x) opaque += hand.At(x, y).a > 128 ? 1 : 0;
+    EXPECT_GT(opaque, 48 * 48 / 10) << "a hand, not an empty picture";
 }
 
 }  // namespace

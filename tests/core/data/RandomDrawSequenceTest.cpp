@@ -33,6 +33,12 @@ TEST(RandomDrawSequenceTest, WeightedWalkSkipsWeightsOfZeroOrLess) {
     eng::Random random(3);
     for (int i = 0; i < 200; ++i) EXPECT_NE(RandomDrawSequence::PickWeighted(c, random), &entries[1]);
     EXPECT_EQ(RandomDrawSequence::PickWeighted({}, random), nullptr);
+
+    // A negative weight is never drawn and takes nothing from the entries after it.
+    entries[1].weight = -3;
+    std::set<const DrawPoolEntry*> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(RandomDrawSequence::PickWeighted(c, random));
+    EXPECT_EQ(drawn, (std::set<const DrawPoolEntry*>{&entries[0], &entries[2]}));
 }
 
 TEST(RandomDrawSequenceTest, RunNeverDrawsAStageTwiceAcrossPools) {

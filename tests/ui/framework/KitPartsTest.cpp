@@ -22,6 +22,7 @@
 #include "ui/framework/PieChartGraphic.h"
 #include "ui/framework/PulseDotsIndicator.h"
 #include "ui/framework/RadialSegmentsGraphic.h"
+#include "ui/framework/TickerView.h"
 
 namespace jiffy {
 namespace {
@@ -35,6 +36,15 @@ TEST(CanvasFitTest, ReferenceHeightFollowsTheAspect) {
          {Case{1920, 1080, 1080}, Case{1920, 1200, 1200}, Case{2560, 1080, 810}, Case{1280, 1024, 1536},
           Case{3440, 1440, 804}, Case{1280, 720, 1080}, Case{3840, 2160, 1080}, Case{1280, 800, 1200}})
         EXPECT_EQ(CanvasFit::ReferenceHeight(c.w, c.h), c.height) << c.w << "x" << c.h;
+}
+
+TEST(TickerTest, AHintLeavesOnTheLeftBeforeItComesInAgainOnTheRight) {
+    for (float width : {0.0f, 600.0f, 2500.0f}) {
+        const float period = width + 1920;
+        // Its left edge starts at the bar's right end, and its right edge ends at the bar's left end.
+        EXPECT_FLOAT_EQ(TickerView::HintCentre(0, width) - width / 2, 960) << width;
+        EXPECT_FLOAT_EQ(TickerView::HintCentre(period, width) + width / 2, -960) << width;
+    }
 }
 
 TEST(KeyedSpriteSwitcherTest, UnknownKeyKeepsThePictureAndIsNotWalkedAgain) {
