@@ -248,16 +248,19 @@ public:
             ++stages;
         }
         // The results offer the records and the next run, the cursor on the next run: one step to the
-        // records, then confirm.
+        // records, then confirm. Until the choice is offered only message windows are answered, so
+        // that no press meant for the pause lands on the choice.
         return Wait(
             [&] {
                 if (Scene() == static_cast<int>(SceneId::Records)) return true;
-                if (!Tick(20)) return false;
                 auto* results = game_->Find<StageClearScreenController>();
+                if (!results || results->RunState() != RunResultState::Choice) {
+                    CloseWindow();
+                    return false;
+                }
+                if (!Tick(20)) return false;
                 MenuListViewA* choice = GameManager::GetUiRoot()->RunResult();
-                const bool choosing = results && results->RunState() == RunResultState::Choice;
-                game_->Tap(choosing && choice &&
-                                   choice->Cursor() != static_cast<int>(RunResultChoice::Records)
+                game_->Tap(choice && choice->Cursor() != static_cast<int>(RunResultChoice::Records)
                                ? "Left"
                                : "Return");
                 return false;
