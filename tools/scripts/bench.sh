@@ -75,7 +75,7 @@ ms() {  # json-line group key -> value of key in "group":{...}
     local part=${1#*\"$2\"}
     sed -n "s/[^}]*\"$3\":\([0-9.]*\).*/\1/p" <<<"$part"
 }
-for stage in "walkers 7" "board 100" "blocks 42" "course 50" "amounts 100" "units 10"; do
+for stage in "walkers 7" "board 100" "blocks 46" "course 50" "amounts 100" "units 10"; do
     kind=${stage% *}
     if [ -x "$bin/jiffy-drive" ] &&
         line=$(printf 'stage %s\ntiming\nsolve\ntiming\n' "$stage" |
