@@ -12,6 +12,7 @@
 
 #include "DriveScript.h"
 #include "Driver.h"
+#include "core/app/DebugToolsLink.h"
 #include "core/app/GameLaunch.h"
 #include "core/app/ProgramPaths.h"
 #include "engine/platform/Host.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "window size, 1280x720");
     app.add_option("--fps", fps, "simulated frames a second")->check(CLI::Range(10.0f, 240.0f));
     app.add_flag("--render", render, "draw every frame");
+    bool plain = false;
+    app.add_flag("--plain", plain,
+                 "leave out the development tools, as a release build plays (for recordings)");
     app.add_option("script", script, "script file, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -91,6 +95,8 @@ int main(int argc, char** argv) {
         std::cerr << parsed.error << "\n";
         return 2;
     }
+
+    if (plain) jiffy::DebugToolsLink::SetInstaller(nullptr);
 
     std::filesystem::path temp;
     if (data.empty()) {

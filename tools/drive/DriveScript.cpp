@@ -55,6 +55,9 @@ ParseResult ParseScript(const std::string& text, const std::string& name) {
             bool known = false;
             for (const auto& k : StageKindNames()) known = known || k == c.stageKind;
             if (!known) return fail("unknown stage kind \"" + c.stageKind + "\"");
+        } else if (word == "screen") {
+            c.kind = CommandKind::Screen;
+            if (!(in >> c.screen)) return fail("screen needs a screen name, such as main_menu");
         } else if (word == "solve") {
             c.kind = CommandKind::Solve;
         } else if (word == "until") {
@@ -73,6 +76,10 @@ ParseResult ParseScript(const std::string& text, const std::string& name) {
         } else if (word == "shot") {
             c.kind = CommandKind::Shot;
             if (!(in >> c.path)) return fail("shot needs a file name");
+        } else if (word == "record") {
+            c.kind = CommandKind::Record;
+            if (!(in >> c.path) || !ReadNumber(in, c.seconds) || c.seconds <= 0)
+                return fail("record needs a folder and a number of seconds");
         } else if (word == "state") {
             c.kind = CommandKind::State;
         } else if (word == "timing") {

@@ -10,7 +10,9 @@
 
 #include "core/app/GameLaunch.h"
 #include "engine/input/InputEvent.h"
+#include "engine/particles/ParticleWorld.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 
@@ -80,6 +82,18 @@ void Driver::Frame() {
     double draw = host_.LastDrawMilliseconds();
     logicMs_.push_back(total - draw);
     drawMs_.push_back(draw);
+    RecordFrame();
+}
+
+void Driver::RecordFrame() {
+    if (recordLeft_ <= 0) return;
+    --recordLeft_;
+    std::string err;
+    const std::string path = fmt::format("{}/frame_{:05d}.png", recordFolder_, ++recordIndex_);
+    if (!host_.Screenshot(path, err)) {
+        eng::Log::Error("record {}: {}", path, err);
+        recordLeft_ = 0;
+    }
 }
 
 void Driver::Frames(double seconds) {
@@ -103,6 +117,10 @@ bool Driver::Input(const std::string& name, bool down) {
     eng::InputEvent e;
     if (name.rfind("pad.", 0) == 0) {
         std::string b = name.substr(4);
+        if (b == "unplug" || b == "plug") {
+            if (down) b == "plug" ? EnsurePad() : UnplugPad();
+            return true;
+        }
         if (b == "lt" || b == "rt") {
             EnsurePad();
             e.kind = eng::InputEventKind::PadAxis;
@@ -163,73 +181,143 @@ bool Driver::UntilHolds(const std::function<bool()>& condition) {
     return condition();
 }
 
+void Driver::UnplugPad() {
+    if (!padPresent_) return;
+    eng::InputEvent e;
+    e.kind = eng::InputEventKind::PadRemoved;
+    e.padId = kScriptPadId;
+    host_.Inject(e);
+    padPresent_ = false;
+}
+
+void Driver::Stick(eng::PadAxis axis, float value) {
+    EnsurePad();
+    eng::InputEvent e;
+    e.kind = eng::InputEventKind::PadAxis;
+    e.padId = kScriptPadId;
+    e.padAxis = axis;
+    e.axisValue = value;
+    host_.Inject(e);
+}
+
 void Driver::Monkey(double seconds) {
-    static const char* kKeys[] = {"Up",    "Down", "Left", "Right", "Return", "Escape",
-                                  "Space", "W",    "A",    "S",     "D",      "Backspace"};
-    static const char* kPads[] = {"pad.south", "pad.east",  "pad.north", "pad.west", "pad.up", "pad.down",
-                                  "pad.left",  "pad.right", "pad.start", "pad.lb",   "pad.rb"};
+    // Every key the bindings know, and a few they do not.
+    static const char* kKeys[] = {"Up", "Down", "Left",      "Right", "Return", "Escape", "Space",
+                                  "W",  "A",    "S",         "D",     "P",      "Tab",    "Q",
+                                  "E",  "F",    "Backspace", "F11",   "Home"};
+    // Everything but the back button: with the right stick held it opens the development tools'
+    // menu, which stops the game's clock by design.
+    static const char* kPads[] = {"pad.south", "pad.east", "pad.north", "pad.west",     "pad.up",
+                                  "pad.down",  "pad.left", "pad.right", "pad.start",    "pad.lb",
+                                  "pad.rb",    "pad.lt",   "pad.rt",    "pad.leftstick"};
+    constexpr eng::PadAxis kSticks[] = {eng::PadAxis::LeftX, eng::PadAxis::LeftY, eng::PadAxis::RightX,
+                                        eng::PadAxis::RightY};
+    auto tap = [this](const char* name, double hold) {
+        Input(name, true);
+        Frames(hold);
+        Input(name, false);
+    };
+    auto moveMouse = [this](glm::vec2 to) {
+        mouse_ = glm::clamp(to, glm::vec2(0), glm::vec2(options_.size - 1));
+        eng::InputEvent e;
+        e.kind = eng::InputEventKind::MouseMove;
+        e.position = mouse_;
+        host_.Inject(e);
+    };
     double left = seconds;
     while (left > 0 && !host_.QuitRequested()) {
-        uint64_t r = NextRandom(rng_);
+        const uint64_t r = NextRandom(rng_);
+        const uint64_t pick = r >> 20;
         double step = 0.1 + static_cast<double>(r % 300) / 1000.0;
-        switch ((r >> 12) % 4) {
+        double busy = 0.05;
+        switch ((r >> 12) % 16) {
             case 0:
-                Input(kKeys[(r >> 20) % std::size(kKeys)], true);
-                Frames(0.05);
-                Input(kKeys[(r >> 20) % std::size(kKeys)], false);
-                break;
             case 1:
-                Input(kPads[(r >> 20) % std::size(kPads)], true);
-                Frames(0.05);
-                Input(kPads[(r >> 20) % std::size(kPads)], false);
+            case 2:
+            case 3:
+                tap(kKeys[pick % std::size(kKeys)], 0.05);
                 break;
-            case 2: {
-                eng::InputEvent e;
-                e.kind = eng::InputEventKind::MouseMove;
-                mouse_ = {static_cast<float>((r >> 20) % options_.size.x),
-                          static_cast<float>((r >> 36) % options_.size.y)};
-                e.position = mouse_;
-                host_.Inject(e);
-                Input("mouse.left", true);
-                Frames(0.05);
-                Input("mouse.left", false);
+            case 4: {  // a key held for a while, as a person steering does
+                busy = 0.2 + static_cast<double>((r >> 40) % 800) / 1000.0;
+                tap(kKeys[pick % 4], busy);
                 break;
             }
-            default: {
-                // A drag: down, a few moves, up.
+            case 5:
+            case 6:
+            case 7:
+                tap(kPads[pick % std::size(kPads)], 0.05);
+                break;
+            case 8: {  // a stick pushed some way and let go
+                const eng::PadAxis axis = kSticks[pick % std::size(kSticks)];
+                const float value = static_cast<float>(static_cast<int>((r >> 30) % 201) - 100) / 100.0f;
+                busy = 0.05 + static_cast<double>((r >> 40) % 600) / 1000.0;
+                Stick(axis, value);
+                Frames(busy);
+                Stick(axis, 0);
+                break;
+            }
+            case 9:
+            case 10:
+                moveMouse({static_cast<float>(pick % static_cast<uint64_t>(options_.size.x)),
+                           static_cast<float>((r >> 36) % static_cast<uint64_t>(options_.size.y))});
+                tap((r >> 52) % 8 == 0 ? "mouse.right" : "mouse.left", 0.05);
+                break;
+            case 11: {  // a drag: down, a few moves, up
                 Input("mouse.left", true);
                 for (int i = 0; i < 4; ++i) {
-                    eng::InputEvent e;
-                    e.kind = eng::InputEventKind::MouseMove;
-                    mouse_ += glm::vec2(static_cast<float>(static_cast<int>((r >> (8 + i * 8)) % 61) - 30),
-                                        static_cast<float>(static_cast<int>((r >> (12 + i * 8)) % 61) - 30));
-                    mouse_ = glm::clamp(mouse_, glm::vec2(0), glm::vec2(options_.size - 1));
-                    e.position = mouse_;
-                    host_.Inject(e);
+                    moveMouse(mouse_ +
+                              glm::vec2(static_cast<float>(static_cast<int>((r >> (8 + i * 8)) % 61) - 30),
+                                        static_cast<float>(static_cast<int>((r >> (12 + i * 8)) % 61) - 30)));
                     Frames(0.03);
                 }
                 Input("mouse.left", false);
+                busy = 0.12;
                 break;
             }
+            case 12:
+                moveMouse({static_cast<float>(pick % static_cast<uint64_t>(options_.size.x)),
+                           static_cast<float>((r >> 36) % static_cast<uint64_t>(options_.size.y))});
+                Input(pick % 2 ? "mouse.wheelup" : "mouse.wheeldown", true);
+                Frames(0.05);
+                break;
+            case 13:  // the pad pulled out, or put back
+                if (pick % 3 == 0) {
+                    padPresent_ ? UnplugPad() : EnsurePad();
+                    Frames(0.05);
+                }
+                break;
+            default:  // nothing at all for a moment
+                busy = 0;
+                step += 0.5;
+                Frames(0.5);
+                break;
         }
         Frames(step);
-        left -= step + 0.05;
+        left -= step + busy;
     }
 }
 
 void Driver::ReportState() {
     GameProbe p = Probe(host_.GetWorld());
     out_(fmt::format(
-        R"({{"scene":{},"kind":{},"stage":{},"cleared":{},"failed":{},"time":{:.2f},"amount":{},"medals":{},"points":{},"progress":{},"objects":{}}})",
+        R"({{"scene":{},"kind":{},"stage":{},"cleared":{},"failed":{},"time":{:.2f},"amount":{},"medals":{},"points":{},"progress":{},"objects":{},"paused":{}}})",
         p.scene, p.kind, p.stage, p.cleared, p.failed, p.time, p.amount, p.medals, p.points, p.progress,
-        host_.GetWorld().LiveObjectCount()));
+        host_.GetWorld().LiveObjectCount(), p.paused));
 }
 
 void Driver::ReportTiming() {
     Stats logic = Summarise(logicMs_), draw = Summarise(drawMs_);
+    double total = 0;
+    for (size_t i = 0; i < logicMs_.size(); ++i) total += logicMs_[i] + drawMs_[i];
+    // What the frames weighed at the end: memory, and the particles alive now.
+    const eng::ProcessMemory memory = eng::ProcessMemory::Read();
+    const eng::ParticleWorld* particles = host_.GetWorld().Service<eng::ParticleWorld>();
+    constexpr double kMegabyte = 1024.0 * 1024.0;
     out_(fmt::format(
-        R"({{"frames":{},"logic_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"draw_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}}}})",
-        logicMs_.size(), logic.mean, logic.p99, logic.max, draw.mean, draw.p99, draw.max));
+        R"({{"frames":{},"logic_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"draw_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"total_ms":{:.3f},"particles":{},"rss_mb":{:.1f},"peak_mb":{:.1f}}})",
+        logicMs_.size(), logic.mean, logic.p99, logic.max, draw.mean, draw.p99, draw.max, total,
+        particles ? particles->LiveParticles() : 0, static_cast<double>(memory.resident) / kMegabyte,
+        static_cast<double>(memory.peakResident) / kMegabyte));
     logicMs_.clear();
     drawMs_.clear();
 }
@@ -296,6 +384,17 @@ bool Driver::Execute(const Command& c) {
             clock_ = 0;
             return true;
         }
+        case CommandKind::Screen: {
+            std::string err;
+            const int id = EnterScreen(host_, c.screen, err);
+            if (id == 0) {
+                error_ = err;
+                return false;
+            }
+            if (UntilHolds([&] { return Probe(host_.GetWorld()).scene == id; })) return true;
+            error_ = "the screen " + c.screen + " never opened";
+            return false;
+        }
         case CommandKind::Solve: {
             GameProbe p = Probe(host_.GetWorld());
             std::string kind = p.kind >= 1 && p.kind <= 6 ? StageKindNames()[p.kind - 1] : "";
@@ -359,6 +458,18 @@ bool Driver::Execute(const Command& c) {
                 error_ = "shot " + c.path + ": " + err;
                 return false;
             }
+            return true;
+        }
+        case CommandKind::Record: {
+            std::error_code ec;
+            std::filesystem::create_directories(c.path, ec);
+            if (ec) {
+                error_ = "record " + c.path + ": " + ec.message();
+                return false;
+            }
+            recordFolder_ = c.path;
+            recordIndex_ = 0;
+            recordLeft_ = std::max(1, static_cast<int>(std::lround(c.seconds * options_.fps)));
             return true;
         }
         case CommandKind::State:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DriveScript.h"
+#include "engine/input/InputEvent.h"
 
 namespace eng {
 class Host;
@@ -33,6 +34,9 @@ public:
     // unknown stage), whose message is in Error().
     bool Run(const std::vector<Command>& commands);
     const std::string& Error() const { return error_; }
+    // Seeded random input for that many simulated seconds: keys, pad buttons, sticks and triggers,
+    // mouse moves, clicks, drags and wheel steps, the pad unplugged and plugged back.
+    void Monkey(double seconds);
 
 private:
     bool Execute(const Command& c);
@@ -40,10 +44,12 @@ private:
     void Frame();
     bool Input(const std::string& name, bool down);
     bool UntilHolds(const std::function<bool()>& condition);
-    void Monkey(double seconds);
     void ReportState();
     void ReportTiming();
     void EnsurePad();
+    void RecordFrame();
+    void UnplugPad();
+    void Stick(eng::PadAxis axis, float value);
 
     eng::Host& host_;
     DriverOptions options_;
@@ -56,6 +62,9 @@ private:
     // Simulated seconds since the stage was entered or the solution began: `at` waits against it, so
     // that the frames an input takes never push later presses back, whatever the frame rate.
     double clock_ = 0;
+    // `record`: the folder the next frames go to, and how many are still to be written.
+    std::string recordFolder_;
+    int recordLeft_ = 0, recordIndex_ = 0;
 };
 
 }  // namespace jiffy::drive

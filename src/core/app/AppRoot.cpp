@@ -34,6 +34,7 @@
 #include "steam/host/AchievementService.h"
 #include "steam/host/SteamApiHost.h"
 #include "ui/framework/MenuButtonTarget.h"
+#include "ui/framework/MenuViewRoot.h"
 #include "ui/framework/UiViewRoot.h"
 
 namespace jiffy {
@@ -226,6 +227,9 @@ SceneContentLoader* AppRoot::ContentLoader(int index) const {
 UiViewRoot* AppRoot::GetUiRoot() const {
     return As<UiViewRoot>(uiRoot_);
 }
+MenuViewRoot* AppRoot::GetMenuViewRoot() const {
+    return As<MenuViewRoot>(menuRoot_);
+}
 
 const PlayerInputState* AppRoot::GetPlayerInput() {
     if (!InputHub::Exists()) return nullptr;
@@ -373,9 +377,7 @@ void AppRoot::UpdateCursor() {
     if (!window) return;
     bool visible = cursorVisible_;
     InputHub* hub = InputHub::Exists() ? InputHub::Instance(world) : nullptr;
-    if (hub && hub->KeyboardMouseLastUsed()) {
-        visible = true;
-    } else if (glm::length(input->MouseDelta()) != 0) {
+    if ((hub && hub->KeyboardMouseLastUsed()) || glm::length(input->MouseDelta()) != 0) {
         visible = true;
     } else if (player && (player->CurrentMask() & (((1u << kLeftMouseBit) - 1) | (1u << kTouchBit)))) {
         visible = false;
@@ -387,17 +389,27 @@ void AppRoot::UpdateCursor() {
 }
 
 void AppRoot::BindUiRoots() {
-    SceneContentLoader* content = ContentLoader(kInterfaceContent);
-    if (!content || content->Loading() || uiRoot_) return;
-    eng::GameObject* root = content->FindByPath(kUiRootPath);
-    if (!root) {
-        eng::Log::Error("AppRoot: the interface content has no {} object", kUiRootPath);
-        return;
-    }
-    auto& ui = root->AddComponent<UiViewRoot>();
-    uiRoot_ = &ui;
-    ui.Bind(*content);
-    // The menu-panel and records contents are bound by their screens' roots, which come with them.
+    // The root object of a content scene, or null (logged) when it is missing or still loading.
+    auto rootOf = [this](int index, const char* what) -> eng::GameObject* {
+        SceneContentLoader* content = ContentLoader(index);
+        if (!content || content->Loading()) return nullptr;
+        eng::GameObject* root = content->FindByPath(kUiRootPath);
+        if (!root) eng::Log::Error("AppRoot: the {} content has no {} object", what, kUiRootPath);
+        return root;
+    };
+    if (!uiRoot_)
+        if (eng::GameObject* root = rootOf(kInterfaceContent, "interface")) {
+            auto& ui = root->AddComponent<UiViewRoot>();
+            uiRoot_ = &ui;
+            ui.Bind(*ContentLoader(kInterfaceContent));
+        }
+    if (!menuRoot_)
+        if (eng::GameObject* root = rootOf(kMenuContent, "menu-panel")) {
+            auto& menu = root->AddComponent<MenuViewRoot>();
+            menuRoot_ = &menu;
+            menu.Bind(*ContentLoader(kMenuContent));
+        }
+    // The records content is bound by the records screen's root, which comes with it.
 }
 
 JIFFY_COMPONENT(AppRoot)

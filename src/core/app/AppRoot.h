@@ -25,6 +25,7 @@ class PlayerInputState;
 class SceneContentLoader;
 class ScenePrefabLoader;
 class ScenePrefabPreloader;
+class MenuViewRoot;
 class UiViewRoot;
 
 // What the main loop does to the physics worlds; the host's wiring fills it (tests fake it).
@@ -58,6 +59,7 @@ public:
     static const PlayerInputState* GetPlayerInput();
     bool IsLoading() const;
     UiViewRoot* GetUiRoot() const;
+    MenuViewRoot* GetMenuViewRoot() const;
     void StartInputLockout() { LockoutFrames = kLockoutFrameCount; }
     void SetContentVisible();
     int ApplySteamLanguage();
@@ -127,7 +129,7 @@ private:
     std::unique_ptr<AchievementService> achievements_;
     eng::Handle<eng::Component> firstLoader_, secondLoader_, preloader_;
     eng::Handle<eng::Component> content_[3];
-    eng::Handle<eng::Component> uiRoot_;
+    eng::Handle<eng::Component> uiRoot_, menuRoot_;
     PhysicsHooks physics_;
     bool inputReady_ = false;
     bool cursorVisible_ = true;

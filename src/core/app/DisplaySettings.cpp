@@ -28,7 +28,7 @@ bool ModeInRange(int mode) {
 
 DisplaySettings::DisplaySettings(std::unique_ptr<DisplayTarget> target, std::function<bool()> handheld,
                                  bool resize)
-    : target_(std::move(target)), handheld_(handheld), resize_(resize), previous_(current) {
+    : target_(std::move(target)), handheld_(std::move(handheld)), resize_(resize), previous_(current) {
     current = this;
 }
 

@@ -143,16 +143,14 @@ GameProbe Probe(eng::World& world) {
     p.amount = gm->StageAmount;
     p.points = gm->GetPointsTotal();
     p.progress = static_cast<int>(gm->GetBonusTotal());
+    p.paused = GameManager::IsPaused();
     return p;
 }
 
-bool EnterStage(eng::Host& host, const std::string& kind, int number, std::string& error) {
-    StageKind stageKind = StageKind::None;
-    for (const auto& [name, k] : EnumNames<StageKind>::kNames) {
-        if (kind == name) stageKind = k;
-    }
-    const std::string what = "stage " + kind + " " + std::to_string(number);
-    // Boot as a player would, until the title stands and nothing is loading.
+namespace {
+
+// Boots as a player would, until the title (or any later screen) stands and nothing is loading.
+bool BootToTitle(eng::Host& host) {
     constexpr float kFrame = 1.0f / 60.0f;
     constexpr int kBootFrameLimit = 120 * 60;
     eng::World& world = host.GetWorld();
@@ -163,10 +161,22 @@ bool EnterStage(eng::Host& host, const std::string& kind, int number, std::strin
                !loader->Busy() && !loader->HasQueued();
     };
     for (int i = 0; i < kBootFrameLimit && !booted() && !host.QuitRequested(); ++i) host.Frame(kFrame, false);
-    if (!booted()) {
+    return booted();
+}
+
+}  // namespace
+
+bool EnterStage(eng::Host& host, const std::string& kind, int number, std::string& error) {
+    StageKind stageKind = StageKind::None;
+    for (const auto& [name, k] : EnumNames<StageKind>::kNames) {
+        if (kind == name) stageKind = k;
+    }
+    const std::string what = "stage " + kind + " " + std::to_string(number);
+    if (!BootToTitle(host)) {
         error = what + ": the game did not boot to its title";
         return false;
     }
+    eng::World& world = host.GetWorld();
     GameManager* gm = world.FindFirst<GameManager>(true);
     const GameDatabase* db = GameManager::GetGameDatabase();
     // The burst stage has no kind, no record and no way in from the menus: only this way.
@@ -188,6 +198,28 @@ bool EnterStage(eng::Host& host, const std::string& kind, int number, std::strin
     gm->StageIndex = number - 1;
     GameServices::RequestScene(GameServices::SceneIdForStageKind(gm->CurrentKind));
     return true;
+}
+
+int EnterScreen(eng::Host& host, const std::string& name, std::string& error) {
+    // The menu screens a player reaches from the main menu; the stages, the results and the boot
+    // screens need what comes before them.
+    constexpr SceneId kScreens[] = {SceneId::Title,       SceneId::MainMenu,  SceneId::WorldSelect,
+                                    SceneId::StageSelect, SceneId::RunSelect, SceneId::Collection,
+                                    SceneId::Records,     SceneId::DailyDraw, SceneId::Options,
+                                    SceneId::PlayerCard};
+    SceneId id = SceneId::None;
+    for (SceneId s : kScreens)
+        if (ScenePrefabKey(s) == "screens/" + name) id = s;
+    if (id == SceneId::None) {
+        error = "screen " + name + " is not a menu screen";
+        return 0;
+    }
+    if (!BootToTitle(host)) {
+        error = "screen " + name + ": the game did not boot to its title";
+        return 0;
+    }
+    GameServices::RequestScene(id);
+    return static_cast<int>(id);
 }
 
 }  // namespace jiffy

@@ -54,11 +54,15 @@ struct GameProbe {
     int medals = 0;
     long long points = 0;
     int progress = 0;
+    bool paused = false;  // the pause menu (or a code-held pause) holds the stage
 };
 GameProbe Probe(eng::World& world);
 
 // Enters a stage as stage select would, from wherever the game stands. False with a message when the
 // stage does not exist.
 bool EnterStage(eng::Host& host, const std::string& kind, int number, std::string& error);
+// Asks for a menu screen by its content name ("main_menu", "world_select", ...) as its menu would,
+// from wherever the game stands. Its scene id, or 0 with a message when there is no such menu screen.
+int EnterScreen(eng::Host& host, const std::string& name, std::string& error);
 
 }  // namespace jiffy

@@ -4,6 +4,9 @@
 // while the game is paused, and the static services every other part calls (text, sounds, save
 // access, the pause test, input accessors, display settings). There is no event bus: these calls are
 // how the rest of the game acts.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <array>
 #include <functional>
 #include <map>
@@ -108,6 +111,19 @@ public:
     static UiViewRoot* GetUiRoot();
     static eng::GameObject* GetEffectRoot();
     static eng::GameObject* GetOverlayRoot();
+
+    // Effects of the effect library by name (GameEffects.cpp). Each returns the new effect, which
+    // removes itself once its particles have died, or null (logged) for a name the library lacks.
+    static eng::GameObject* SpawnEffect(std::string_view name, eng::GameObject* parent);
+    // Under a scaled parent the effect keeps its own size (each non-zero scale axis divided out).
+    static eng::GameObject* SpawnEffectUnder(std::string_view name, eng::GameObject* parent);
+    // Under the effect root (or at the top of the scene without anchors), at a world position.
+    static eng::GameObject* SpawnEffectAt(std::string_view name, const glm::vec3& position);
+    static eng::GameObject* SpawnEffectAtPoint(std::string_view name, const glm::vec3& position);
+    static eng::GameObject* SpawnEffectAtRotated(std::string_view name, const glm::vec3& position,
+                                                 const glm::quat& rotation);
+    static eng::GameObject* SpawnEffectTransformed(std::string_view name, const glm::vec3& position,
+                                                   const glm::quat& rotation, const glm::vec3& scale);
     static const std::vector<int>& GetIdList() { return WorldIds; }
 
     // Text: the text of `key` in the language of the run (the empty text for a missing key).

@@ -136,6 +136,9 @@ PauseController* GameServices::GetPauseController() {
 UiViewRoot* GameServices::GetUiRoot() {
     return GameManager::GetUiRoot();
 }
+MenuViewRoot* GameServices::GetMenuViewRoot() {
+    return AppRoot::Exists() ? AppRoot::Instance()->GetMenuViewRoot() : nullptr;
+}
 eng::GameObject* GameServices::GetOverlayRoot() {
     return GameManager::GetOverlayRoot();
 }

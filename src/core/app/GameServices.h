@@ -20,6 +20,7 @@ class PauseController;
 class PlayerInputState;
 class SaveData;
 class ScreenFader;
+class MenuViewRoot;
 class UiViewRoot;
 
 class GameServices : public eng::Component {
@@ -52,6 +53,7 @@ public:
     static ScreenFader* GetScreenFader();
     static PauseController* GetPauseController();
     static UiViewRoot* GetUiRoot();
+    static MenuViewRoot* GetMenuViewRoot();
     static eng::GameObject* GetOverlayRoot();
     static eng::GameObject* GetEffectRoot();
     static SaveData* GetSaveData();

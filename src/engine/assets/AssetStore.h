@@ -77,6 +77,13 @@ public:
     template <typename T>
     AsyncLoad<T> LoadAsync(const std::string& key);
 
+    // Drops the store's own reference to a loaded asset: holders keep theirs, and the next load of
+    // the key reads the file again.
+    template <typename T>
+    void Release(const std::string& key) {
+        cache_.erase(std::make_pair(std::type_index(typeid(T)), key));
+    }
+
     // Completes the asynchronous loads started before this call. The host calls it once a frame.
     void Pump();
     bool Busy() const { return !pending_.empty(); }

@@ -44,6 +44,63 @@ long Tell(void* source) {
 
 }  // namespace
 
+namespace {
+
+int16_t ToSample(float v) {
+    return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+}
+
+// Files longer than this many seconds are decoded beside the game.
+constexpr int kStreamAfterSeconds = 3;
+// Frames decoded between two reports of progress to readers.
+constexpr long kChunkFrames = 4096;
+
+}  // namespace
+
+struct AudioClip::Stream {
+    std::vector<char> bytes;
+    MemoryReader reader{nullptr, 0};
+    OggVorbis_File file{};
+};
+
+AudioClip::~AudioClip() {
+    stop_ = true;
+    if (decoder_.joinable()) decoder_.join();
+    if (stream_) ov_clear(&stream_->file);
+}
+
+void AudioClip::WaitForFrames(int64_t frames) const {
+    if (!stream_) return;  // decoded whole
+    frames = std::min(frames, Frames());
+    for (int64_t done = decoded_.load(std::memory_order_acquire); done < frames;
+         done = decoded_.load(std::memory_order_acquire))
+        decoded_.wait(done, std::memory_order_acquire);
+}
+
+void AudioClip::DecodeRest() {
+    const int64_t total = Frames();
+    // Made here rather than on the frame that asked for the clip: a minute of music is megabytes.
+    samples_.resize(static_cast<size_t>(total) * channels_);
+    int64_t at = 0;
+    while (at < total && !stop_) {
+        float** pcm = nullptr;
+        int section = 0;
+        long frames = ov_read_float(&stream_->file, &pcm, kChunkFrames, &section);
+        if (frames == OV_HOLE) continue;  // a gap in the stream: go on with what follows
+        if (frames <= 0) break;           // the end, or damage: the rest stays silent
+        frames = static_cast<long>(std::min<int64_t>(frames, total - at));
+        for (long i = 0; i < frames; ++i)
+            for (int c = 0; c < channels_; ++c)
+                samples_[static_cast<size_t>((at + i) * channels_ + c)] = ToSample(pcm[c][i]);
+        at += frames;
+        decoded_.store(at, std::memory_order_release);
+        decoded_.notify_all();
+    }
+    // Whatever could not be decoded stays silent; nobody waits for it.
+    decoded_.store(total, std::memory_order_release);
+    decoded_.notify_all();
+}
+
 AudioClipPtr AudioClip::DecodeOgg(const void* data, size_t size, const std::string& name,
                                   std::string& error) {
     MemoryReader reader{static_cast<const unsigned char*>(data), size};
@@ -68,7 +125,7 @@ AudioClipPtr AudioClip::DecodeOgg(const void* data, size_t size, const std::stri
     for (;;) {
         float** pcm = nullptr;
         int section = 0;
-        long frames = ov_read_float(&file, &pcm, 4096, &section);
+        long frames = ov_read_float(&file, &pcm, kChunkFrames, &section);
         if (frames == OV_HOLE) continue;  // a gap in the stream: go on with what follows
         if (frames < 0) {
             ov_clear(&file);
@@ -76,18 +133,15 @@ AudioClipPtr AudioClip::DecodeOgg(const void* data, size_t size, const std::stri
             return nullptr;
         }
         if (frames == 0) break;
-        for (long i = 0; i < frames; ++i) {
-            for (int c = 0; c < clip->channels_; ++c) {
-                float v = std::clamp(pcm[c][i], -1.0f, 1.0f);
-                clip->samples_.push_back(static_cast<int16_t>(std::lround(v * 32767.0f)));
-            }
-        }
+        for (long i = 0; i < frames; ++i)
+            for (int c = 0; c < clip->channels_; ++c) clip->samples_.push_back(ToSample(pcm[c][i]));
     }
     ov_clear(&file);
     if (clip->samples_.empty()) {
         error = name + ": holds no sound";
         return nullptr;
     }
+    clip->frames_ = static_cast<int64_t>(clip->samples_.size()) / clip->channels_;
     return clip;
 }
 
@@ -97,8 +151,29 @@ AudioClipPtr AudioClip::LoadOggFile(const std::string& path, std::string& error)
         error = path + ": cannot open";
         return nullptr;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return DecodeOgg(bytes.data(), bytes.size(), path, error);
+    auto stream = std::make_unique<Stream>();
+    stream->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    stream->reader = {reinterpret_cast<const unsigned char*>(stream->bytes.data()), stream->bytes.size()};
+    ov_callbacks callbacks{Read, Seek, nullptr, Tell};
+    if (ov_open_callbacks(&stream->reader, &stream->file, nullptr, 0, callbacks) != 0)
+        return DecodeOgg(stream->bytes.data(), stream->bytes.size(), path, error);  // says what is wrong
+    vorbis_info* info = ov_info(&stream->file, -1);
+    const ogg_int64_t total = ov_pcm_total(&stream->file, -1);
+    if (!info || info->channels < 1 || info->channels > 2 || ov_streams(&stream->file) != 1 ||
+        total <= static_cast<ogg_int64_t>(info->rate) * kStreamAfterSeconds) {
+        // Short sounds are wanted whole at once; and a file that is not plain is judged as a whole.
+        ov_clear(&stream->file);
+        return DecodeOgg(stream->bytes.data(), stream->bytes.size(), path, error);
+    }
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->name_ = path;
+    clip->channels_ = info->channels;
+    clip->frequency_ = static_cast<int>(info->rate);
+    clip->frames_ = total;
+    clip->stream_ = std::move(stream);
+    AudioClip* raw = clip.get();
+    clip->decoder_ = std::thread([raw] { raw->DecodeRest(); });
+    return clip;
 }
 
 AudioClipPtr AudioClip::FromSamples(std::vector<int16_t> samples, int channels, int frequency,
@@ -108,6 +183,7 @@ AudioClipPtr AudioClip::FromSamples(std::vector<int16_t> samples, int channels, 
     clip->frequency_ = std::max(1, frequency);
     clip->samples_ = std::move(samples);
     clip->samples_.resize(clip->samples_.size() - clip->samples_.size() % clip->channels_);
+    clip->frames_ = static_cast<int64_t>(clip->samples_.size()) / clip->channels_;
     clip->name_ = std::move(name);
     return clip;
 }

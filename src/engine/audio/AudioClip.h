@@ -1,9 +1,13 @@
 #pragma once
 // A sound held in memory as 16-bit PCM, interleaved when stereo. Decoded once from Ogg Vorbis, then
-// shared by every source that plays it.
+// shared by every source that plays it. A long file (music) is decoded beside the game, from its start
+// on, so that loading it costs no frame: its length is known at once, and whoever reads its samples
+// first waits for the frames it needs (decoding runs far ahead of playback).
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -15,6 +19,8 @@ class AudioClip {
 public:
     // Null with `error` set when the bytes are not Ogg Vorbis of one or two channels.
     static AudioClipPtr DecodeOgg(const void* data, size_t size, const std::string& name, std::string& error);
+    // A file longer than a few seconds comes back at once and goes on decoding beside the game; a
+    // fault found past its start leaves the rest silent.
     static AudioClipPtr LoadOggFile(const std::string& path, std::string& error);
     // A clip made in code (tests, generated tones): `samples` interleaved, frames x channels long.
     static AudioClipPtr FromSamples(std::vector<int16_t> samples, int channels, int frequency,
@@ -23,19 +29,40 @@ public:
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
     int Frequency() const { return frequency_; }  // frames a second
-    int64_t Frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }
+    int64_t Frames() const { return frames_; }
     double Length() const { return static_cast<double>(Frames()) / frequency_; }  // seconds
-    const std::vector<int16_t>& Samples() const { return samples_; }
-    // Sample of one channel at a frame; a mono clip answers the same for both channels.
+    // Every sample, once all of them are decoded.
+    const std::vector<int16_t>& Samples() const {
+        WaitForFrames(Frames());
+        return samples_;
+    }
+    // Returns once frames [0, frames) are decoded: at once for a clip decoded whole.
+    void WaitForFrames(int64_t frames) const;
+    // Sample of one channel at a frame; a mono clip answers the same for both channels. The frame must
+    // be decoded already (WaitForFrames).
     int16_t At(int64_t frame, int channel) const {
         return samples_[static_cast<size_t>(frame * channels_ + (channels_ == 2 ? channel : 0))];
     }
 
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    ~AudioClip();
+
 private:
+    struct Stream;
+    AudioClip() = default;
+    void DecodeRest();
+
     std::string name_;
     int channels_ = 1;
     int frequency_ = 48000;
-    std::vector<int16_t> samples_;
+    int64_t frames_ = 0;
+    std::vector<int16_t> samples_;  // a long file's are made by its decoding thread, before any frame
+    // A long file: the bytes and decoder state, the decoding thread and how far it has come.
+    std::unique_ptr<Stream> stream_;
+    std::atomic<int64_t> decoded_{0};
+    std::atomic<bool> stop_{false};
+    std::thread decoder_;
 };
 
 }  // namespace eng

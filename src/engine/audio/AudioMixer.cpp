@@ -213,6 +213,8 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, float targetGain) {
     }
     const double loopSpan = static_cast<double>(loopEnd - loopStart);
     if (v.loop && v.position >= loopEnd) v.position = loopStart + std::fmod(v.position - loopStart, loopSpan);
+    // A clip still decoding: the frames this call reads (and their neighbours) must be there.
+    clip.WaitForFrames(static_cast<int64_t>(v.position + step * frames) + 2);
 
     if (!v.gainSet) {
         v.gain = targetGain;

@@ -1,5 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/canvas/CanvasPlacement.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -10,6 +12,29 @@
 namespace eng {
 
 JIFFY_COMPONENT(Canvas)
+
+namespace {
+
+std::vector<Canvas*>& Woken() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+Canvas::~Canvas() {
+    std::erase(Woken(), this);
+}
+
+void Canvas::Awake() {
+    auto& all = Woken();
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
+
+void Canvas::CollectWoken(const World& world, std::vector<Canvas*>& out) {
+    for (Canvas* c : Woken())
+        if (&c->GetWorld() == &world) out.push_back(c);
+}
 
 void Canvas::Fields(FieldList<Canvas>& f) {
     f.Enum("mode", &Canvas::mode, {{"overlay", CanvasMode::Overlay}, {"camera", CanvasMode::Camera}});

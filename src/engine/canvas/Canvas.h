@@ -30,6 +30,11 @@ public:
     float planeDistance = 100;     // camera space: distance in front of the camera
 
     static void Fields(FieldList<Canvas>& f);
+    ~Canvas() override;
+    void Awake() override;
+    // Every canvas of the world that has woken, active or not, in no particular order: the canvas
+    // system asks for them several times a frame, which a walk of the whole tree made costly.
+    static void CollectWoken(const World& world, std::vector<Canvas*>& out);
 
     // --- tree
     bool IsRoot() const;  // no enabled canvas above it

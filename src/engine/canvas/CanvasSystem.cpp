@@ -6,6 +6,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasWalker.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TreeOrder.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -57,16 +59,17 @@ CanvasSystem* CanvasSystem::Of(const World& world) {
 
 std::vector<Canvas*> CanvasSystem::DrawSources() const {
     std::vector<Canvas*> all;
-    for (const auto& scene : world_.Scenes()) {
-        for (const auto& root : scene->Roots()) {
-            if (root->IsDestroying()) continue;
-            root->GetComponentsInChildren<Canvas>(all);
-        }
-    }
-    std::vector<Canvas*> sources;
+    Canvas::CollectWoken(world_, all);
+    // In the order of the tree, as a walk of it would find them, so that sources of one order keep it.
+    std::vector<std::pair<std::vector<int>, Canvas*>> found;
     for (Canvas* c : all) {
-        if (c->IsActiveAndEnabled() && c->IsDrawSource()) sources.push_back(c);
+        if (c->IsActiveAndEnabled() && !TreeRoot(c->Object()).IsDestroying() && c->IsDrawSource())
+            found.emplace_back(TreeOrderKey(c->Object()), c);
     }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> sources;
+    for (const auto& f : found) sources.push_back(f.second);
     std::stable_sort(sources.begin(), sources.end(), [](Canvas* a, Canvas* b) {
         if (a->EffectiveSortOrder() != b->EffectiveSortOrder())
             return a->EffectiveSortOrder() < b->EffectiveSortOrder();

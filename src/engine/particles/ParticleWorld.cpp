@@ -34,6 +34,13 @@ void ParticleWorld::Remove(ParticleSystem& p) {
     }
 }
 
+int ParticleWorld::LiveParticles() const {
+    int n = 0;
+    for (const ParticleSystem* p : systems_)
+        if (p) n += p->ParticleCount();
+    return n;
+}
+
 void ParticleWorld::Animate(float dt, float unscaledDt) {
     stepping_ = true;
     const size_t count = systems_.size();

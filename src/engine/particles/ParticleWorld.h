@@ -29,6 +29,8 @@ public:
     void Animate(float dt, float unscaledDt) override;
     void CollectBillboards(std::vector<BillboardBatch>& out) override;
     int SystemOrder() const override { return 10; }  // after animation, which may move emitters
+    // Particles alive in every registered system now, for the diagnostic tools.
+    int LiveParticles() const;
 
 private:
     friend class ParticleSystem;

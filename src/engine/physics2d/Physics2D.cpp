@@ -239,14 +239,8 @@ void Physics2D::FixedStep(float dt) {
 }
 
 void Physics2D::ObjectDestroyed(GameObject& object) {
-    std::vector<Collider2D*> colliders;
-    for (auto* c : colliders_)
-        if (&c->Object() == &object) colliders.push_back(c);
-    for (auto* c : colliders) Remove(*c);
-    std::vector<Rigidbody2D*> bodies;
-    for (auto* b : bodies_)
-        if (&b->Object() == &object) bodies.push_back(b);
-    for (auto* b : bodies) Remove(*b);
+    for (auto* c : ItemsOn(colliders_, object)) Remove(*c);
+    for (auto* b : ItemsOn(bodies_, object)) Remove(*b);
 }
 
 void Physics2D::Add(Rigidbody2D& body) {
@@ -255,9 +249,7 @@ void Physics2D::Add(Rigidbody2D& body) {
     if (!body.id_) body.id_ = nextId_++;
     body.syncedVersion_ = 0;
     ++topology_;
-    bodies_.insert(std::lower_bound(bodies_.begin(), bodies_.end(), &body,
-                                    [](Rigidbody2D* x, Rigidbody2D* y) { return x->id_ < y->id_; }),
-                   &body);
+    InsertInIdOrder(bodies_, &body, [](const Rigidbody2D* b) { return b->id_; });
 }
 
 void Physics2D::Remove(Rigidbody2D& body) {
@@ -272,9 +264,7 @@ void Physics2D::Add(Collider2D& collider) {
     if (collider.system_ == this) return;
     collider.system_ = this;
     if (!collider.id_) collider.id_ = nextId_++;
-    colliders_.insert(std::lower_bound(colliders_.begin(), colliders_.end(), &collider,
-                                       [](Collider2D* x, Collider2D* y) { return x->id_ < y->id_; }),
-                      &collider);
+    InsertInIdOrder(colliders_, &collider, [](const Collider2D* c) { return c->id_; });
 }
 
 void Physics2D::Remove(Collider2D& collider) {
@@ -548,27 +538,7 @@ void Physics2D::Simulate(float dt) {
 
     std::map<uint64_t, Pair> now;
     GatherPairs(now);
-    std::vector<Event> events;
-    auto was = pairs_.begin();
-    auto is = now.begin();
-    while (was != pairs_.end() || is != now.end()) {
-        if (is == now.end() || (was != pairs_.end() && was->first < is->first)) {
-            events.push_back({Phase::Exit, was->second});
-            ++was;
-        } else if (was == pairs_.end() || is->first < was->first) {
-            events.push_back({Phase::Enter, is->second});
-            ++is;
-        } else {
-            if (was->second.trigger != is->second.trigger) {
-                events.push_back({Phase::Exit, was->second});
-                events.push_back({Phase::Enter, is->second});
-            } else {
-                events.push_back({Phase::Stay, is->second});
-            }
-            ++was;
-            ++is;
-        }
-    }
+    const std::vector<Event> events = ContactEvents(pairs_, now);
     pairs_ = std::move(now);
     for (const Event& e : events) Deliver(e);
 }
@@ -636,37 +606,14 @@ void Physics2D::GatherPairs(std::map<uint64_t, Pair>& out) {
 }
 
 void Physics2D::Deliver(const Event& e) {
-    DeliverSide(e, true);
-    DeliverSide(e, false);
-}
-
-void Physics2D::DeliverSide(const Event& e, bool sideA) {
-    Collider2D* self = (sideA ? e.pair.a : e.pair.b).Get();
-    Collider2D* other = (sideA ? e.pair.b : e.pair.a).Get();
-    if (!self || !other) return;
-    Collision2D collision;
-    collision.self = self;
-    collision.other = other;
-    collision.selfBody = self->attached_;
-    collision.otherBody = other->attached_;
-    if (e.phase != Phase::Exit) {
-        collision.contacts = e.pair.points;
-        if (!sideA)
-            for (auto& p : collision.contacts) p.normal = -p.normal;
-    }
-    glm::vec2 vs = collision.selfBody ? collision.selfBody->Velocity() : glm::vec2(0);
-    glm::vec2 vo = collision.otherBody ? collision.otherBody->Velocity() : glm::vec2(0);
-    collision.relativeVelocity = vs - vo;
-
-    GameObject* targets[2] = {&self->Object(), nullptr};
-    if (collision.selfBody && &collision.selfBody->Object() != targets[0])
-        targets[1] = &collision.selfBody->Object();
     static const ContactMessages<ContactListener2D, Collider2D, Collision2D> kMessages = {
         {&ContactListener2D::OnCollisionEnter2D, &ContactListener2D::OnCollisionStay2D,
          &ContactListener2D::OnCollisionExit2D},
         {&ContactListener2D::OnTriggerEnter2D, &ContactListener2D::OnTriggerStay2D,
          &ContactListener2D::OnTriggerExit2D}};
-    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, kMessages);
+    auto bodyOf = [](Collider2D* c) { return c->attached_; };
+    DeliverEventSide(e, true, bodyOf, kMessages);
+    DeliverEventSide(e, false, bodyOf, kMessages);
 }
 
 bool Physics2D::Accepts(const b2Fixture* f, uint32_t mask, QueryTriggers triggers) const {

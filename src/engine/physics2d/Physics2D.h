@@ -100,16 +100,8 @@ public:
     void Remove(Collider2D& collider);
 
 private:
-    struct Pair {
-        Handle<Collider2D> a, b;  // a has the lower id
-        bool trigger = false;
-        std::vector<ContactPoint2D> points;  // normals point from b toward a
-    };
-    using Phase = ContactPhase;
-    struct Event {
-        Phase phase;
-        Pair pair;
-    };
+    using Pair = ContactPair<Collider2D, ContactPoint2D>;
+    using Event = ContactEvent<Pair>;
 
     void SyncBody(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
@@ -119,7 +111,6 @@ private:
     void WriteBack();
     void GatherPairs(std::map<uint64_t, Pair>& out);
     void Deliver(const Event& e);
-    void DeliverSide(const Event& e, bool sideA);
     bool Accepts(const b2Fixture* f, uint32_t mask, QueryTriggers triggers) const;
     std::vector<RaycastHit2D> Cast(glm::vec2 origin, float radius, glm::vec2 direction, float distance,
                                    uint32_t mask, QueryTriggers triggers, bool closestOnly);

@@ -199,14 +199,8 @@ void Physics3D::FixedStep(float dt) {
 }
 
 void Physics3D::ObjectDestroyed(GameObject& object) {
-    std::vector<Collider*> colliders;
-    for (auto* c : colliders_)
-        if (&c->Object() == &object) colliders.push_back(c);
-    for (auto* c : colliders) Remove(*c);
-    std::vector<Rigidbody*> bodies;
-    for (auto* b : bodies_)
-        if (&b->Object() == &object) bodies.push_back(b);
-    for (auto* b : bodies) Remove(*b);
+    for (auto* c : ItemsOn(colliders_, object)) Remove(*c);
+    for (auto* b : ItemsOn(bodies_, object)) Remove(*b);
 }
 
 void Physics3D::Add(Rigidbody& body) {
@@ -214,9 +208,7 @@ void Physics3D::Add(Rigidbody& body) {
     body.system_ = this;
     if (!body.id_) body.id_ = nextId_++;
     ++topology_;
-    bodies_.insert(std::lower_bound(bodies_.begin(), bodies_.end(), &body,
-                                    [](Rigidbody* x, Rigidbody* y) { return x->id_ < y->id_; }),
-                   &body);
+    InsertInIdOrder(bodies_, &body, [](const Rigidbody* b) { return b->id_; });
 }
 
 void Physics3D::Remove(Rigidbody& body) {
@@ -231,9 +223,7 @@ void Physics3D::Add(Collider& collider) {
     if (collider.system_ == this) return;
     collider.system_ = this;
     if (!collider.id_) collider.id_ = nextId_++;
-    colliders_.insert(std::lower_bound(colliders_.begin(), colliders_.end(), &collider,
-                                       [](Collider* x, Collider* y) { return x->id_ < y->id_; }),
-                      &collider);
+    InsertInIdOrder(colliders_, &collider, [](const Collider* c) { return c->id_; });
 }
 
 void Physics3D::Remove(Collider& collider) {
@@ -521,32 +511,9 @@ void Physics3D::Simulate(float dt) {
 
     std::map<uint64_t, Pair> now;
     GatherPairs(now);
-    std::vector<Event> events;
-    auto was = pairs_.begin();
-    auto is = now.begin();
-    while (was != pairs_.end() || is != now.end()) {
-        if (is == now.end() || (was != pairs_.end() && was->first < is->first)) {
-            events.push_back({Phase::Exit, was->second});
-            ++was;
-        } else if (was == pairs_.end() || is->first < was->first) {
-            events.push_back({Phase::Enter, is->second});
-            ++is;
-        } else {
-            if (was->second.trigger != is->second.trigger) {
-                events.push_back({Phase::Exit, was->second});
-                events.push_back({Phase::Enter, is->second});
-            } else {
-                events.push_back({Phase::Stay, is->second});
-            }
-            ++was;
-            ++is;
-        }
-    }
+    const std::vector<Event> events = ContactEvents(pairs_, now);
     pairs_ = std::move(now);
-    for (const Event& e : events) {
-        DeliverSide(e, true);
-        DeliverSide(e, false);
-    }
+    for (const Event& e : events) Deliver(e);
 }
 
 void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
@@ -589,32 +556,14 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
     }
 }
 
-void Physics3D::DeliverSide(const Event& e, bool sideA) {
-    Collider* self = (sideA ? e.pair.a : e.pair.b).Get();
-    Collider* other = (sideA ? e.pair.b : e.pair.a).Get();
-    if (!self || !other) return;
-    Collision collision;
-    collision.self = self;
-    collision.other = other;
-    collision.selfBody = self->attached_;
-    collision.otherBody = other->attached_;
-    if (e.phase != Phase::Exit) {
-        collision.contacts = e.pair.points;
-        if (!sideA)
-            for (auto& p : collision.contacts) p.normal = -p.normal;
-    }
-    glm::vec3 vs = collision.selfBody ? collision.selfBody->Velocity() : glm::vec3(0);
-    glm::vec3 vo = collision.otherBody ? collision.otherBody->Velocity() : glm::vec3(0);
-    collision.relativeVelocity = vs - vo;
-
-    GameObject* targets[2] = {&self->Object(), nullptr};
-    if (collision.selfBody && &collision.selfBody->Object() != targets[0])
-        targets[1] = &collision.selfBody->Object();
+void Physics3D::Deliver(const Event& e) {
     static const ContactMessages<ContactListener, Collider, Collision> kMessages = {
         {&ContactListener::OnCollisionEnter, &ContactListener::OnCollisionStay,
          &ContactListener::OnCollisionExit},
         {&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay, &ContactListener::OnTriggerExit}};
-    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, kMessages);
+    auto bodyOf = [](Collider* c) { return c->attached_; };
+    DeliverEventSide(e, true, bodyOf, kMessages);
+    DeliverEventSide(e, false, bodyOf, kMessages);
 }
 
 bool Physics3D::Accepts(const Collider* c, uint32_t mask, QueryTriggers triggers) const {

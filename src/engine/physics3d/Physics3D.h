@@ -109,16 +109,8 @@ public:
     static Collider* ColliderAt(const btCollisionObject* object, int part);
 
 private:
-    struct Pair {
-        Handle<Collider> a, b;  // a has the lower id
-        bool trigger = false;
-        std::vector<ContactPoint> points;  // normals point from b toward a
-    };
-    using Phase = ContactPhase;
-    struct Event {
-        Phase phase;
-        Pair pair;
-    };
+    using Pair = ContactPair<Collider, ContactPoint>;
+    using Event = ContactEvent<Pair>;
     class PairFilter;
 
     void SyncBody(Rigidbody& rb);
@@ -129,7 +121,7 @@ private:
     void PlaceStandalone(Collider& c);
     void WriteBack();
     void GatherPairs(std::map<uint64_t, Pair>& out);
-    void DeliverSide(const Event& e, bool sideA);
+    void Deliver(const Event& e);
     bool Accepts(const Collider* c, uint32_t mask, QueryTriggers triggers) const;
     std::vector<Collider*> Overlapping(btCollisionShape& shape, const glm::vec3& at,
                                        const glm::quat& rotation, uint32_t mask, QueryTriggers triggers);

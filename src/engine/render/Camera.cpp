@@ -2,15 +2,58 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/render/RenderFields.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TreeOrder.h"
 #include "engine/scene/World.h"
 
 namespace eng {
 
 JIFFY_COMPONENT(Camera)
 
-Camera::~Camera() = default;
+namespace {
+
+// The cameras that have woken, of every world, and the size each world's cameras were last given.
+// Walking the object tree for them cost more than the rest of a frame's logic.
+struct CameraRegistry {
+    std::vector<Camera*> cameras;
+    std::vector<std::pair<const World*, glm::ivec2>> sizes;
+};
+CameraRegistry& Registry() {
+    static CameraRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+Camera::~Camera() {
+    std::erase(Registry().cameras, this);
+}
+
+void Camera::Awake() {
+    CameraRegistry& r = Registry();
+    if (std::find(r.cameras.begin(), r.cameras.end(), this) == r.cameras.end()) r.cameras.push_back(this);
+    for (const auto& [world, size] : r.sizes)
+        if (world == &GetWorld()) SetTargetSize(size);
+}
+
+void Camera::SizeAll(World& world, glm::ivec2 size) {
+    CameraRegistry& r = Registry();
+    for (Camera* c : r.cameras)
+        if (&c->GetWorld() == &world) c->SetTargetSize(size);
+    for (auto& [w, s] : r.sizes) {
+        if (w == &world) {
+            s = size;
+            return;
+        }
+    }
+    r.sizes.emplace_back(&world, size);
+}
 
 void Camera::Fields(FieldList<Camera>& f) {
     f.Enum("projection", &Camera::projection,
@@ -28,20 +71,35 @@ void Camera::Fields(FieldList<Camera>& f) {
 }
 
 Camera* Camera::Main(World& world) {
-    Camera* first = nullptr;
-    for (const auto& scene : world.Scenes()) {
-        for (const auto& root : scene->Roots()) {
-            if (root->IsDestroying()) continue;
-            std::vector<Camera*> cams;
-            root->GetComponentsInChildren(cams);
-            for (Camera* c : cams) {
-                if (!c->IsActiveAndEnabled()) continue;
-                if (c->main) return c;
-                if (!first) first = c;
-            }
+    // The main cameras if there are any, else every active one; the first of them in the tree wins.
+    Camera* best = nullptr;
+    bool bestMain = false, tie = false;
+    for (Camera* c : Registry().cameras) {
+        if (&c->GetWorld() != &world || !c->IsActiveAndEnabled() || TreeRoot(c->Object()).IsDestroying())
+            continue;
+        if (best && bestMain && !c->main) continue;
+        if (!best || (c->main && !bestMain)) {
+            best = c;
+            bestMain = c->main;
+            tie = false;
+        } else {
+            tie = true;
         }
     }
-    return first;
+    if (!tie) return best;
+    std::vector<int> bestKey = TreeOrderKey(best->Object());
+    for (Camera* c : Registry().cameras) {
+        if (c == best || &c->GetWorld() != &world || c->main != bestMain || !c->IsActiveAndEnabled() ||
+            TreeRoot(c->Object()).IsDestroying())
+            continue;
+        // Among objects, components of one object keep their order of registration, as in the walk.
+        std::vector<int> key = TreeOrderKey(c->Object());
+        if (key < bestKey) {
+            best = c;
+            bestKey = std::move(key);
+        }
+    }
+    return best;
 }
 
 glm::ivec4 Camera::PixelRect() const {

@@ -37,9 +37,14 @@ public:
     // Out of line, so that whatever uses the type links its .cpp and with it the registration.
     ~Camera() override;
     static void Fields(FieldList<Camera>& f);
+    void Awake() override;
 
-    // The camera marked main, else the first active camera; null when there is none.
+    // The camera marked main, else the first active camera (in the order of the object tree); null
+    // when there is none. Asked many times a frame, so it looks only at the world's cameras.
     static Camera* Main(World& world);
+    // Gives every camera of the world, active or not, the size of what it draws into; a camera that
+    // wakes later takes the last size given.
+    static void SizeAll(World& world, glm::ivec2 size);
 
     // Size of what the camera draws into; the renderer sets it every frame, so that queries made
     // between frames agree with the last picture (1280x720 until then).

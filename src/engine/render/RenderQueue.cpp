@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -32,6 +34,28 @@ void Walk(const GameObject& o, F& visit) {
         if (c->Enabled()) visit(*c);
     }
     for (const auto& child : o.Children()) Walk(*child, visit);
+}
+
+// What a component is to the queue, worked out once per concrete type: a chain of dynamic casts for
+// every component of the world, every frame, cost more than the rest of gathering.
+enum class DrawRole : uint8_t { None, Camera, Mesh, Sprite, Light, Settings };
+DrawRole RoleOf(Component& c) {
+    static std::unordered_map<const std::type_info*, DrawRole> roles;
+    const std::type_info* type = &typeid(c);
+    if (auto it = roles.find(type); it != roles.end()) return it->second;
+    DrawRole role = DrawRole::None;
+    if (dynamic_cast<Camera*>(&c))
+        role = DrawRole::Camera;
+    else if (dynamic_cast<MeshRenderer*>(&c))
+        role = DrawRole::Mesh;
+    else if (dynamic_cast<SpriteRenderer*>(&c))
+        role = DrawRole::Sprite;
+    else if (dynamic_cast<Light*>(&c))
+        role = DrawRole::Light;
+    else if (dynamic_cast<RenderSettings*>(&c))
+        role = DrawRole::Settings;
+    roles.emplace(type, role);
+    return role;
 }
 
 }  // namespace
@@ -67,9 +91,12 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
     std::map<const Mesh*, Bounds> localBounds;
 
     auto visit = [&](Component& c) {
-        if (auto* cam = dynamic_cast<Camera*>(&c)) {
-            cameras_.push_back(cam);
-        } else if (auto* mr = dynamic_cast<MeshRenderer*>(&c)) {
+        const DrawRole role = RoleOf(c);
+        if (role == DrawRole::None) return;
+        if (role == DrawRole::Camera) {
+            cameras_.push_back(static_cast<Camera*>(&c));
+        } else if (role == DrawRole::Mesh) {
+            auto* mr = static_cast<MeshRenderer*>(&c);
             const auto& mesh = mr->GetMesh();
             if (!mesh || mesh->indices.empty()) return;
             MeshItem item;
@@ -93,20 +120,23 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
             item.bounds = it->second.Transformed(item.model);
             item.radius = glm::length(item.bounds.Extents());
             meshes_.push_back(item);
-        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(&c)) {
+        } else if (role == DrawRole::Sprite) {
+            auto* sr = static_cast<SpriteRenderer*>(&c);
             SpriteItem item;
             item.sprite = sr;
             item.texture =
                 sr->TextureIdOverride() ? sr->TextureIdOverride() : textures.TextureForKey(sr->texture);
             item.layer = sr->Object().Layer();
             sprites_.push_back(item);
-        } else if (auto* light = dynamic_cast<Light*>(&c)) {
+        } else if (role == DrawRole::Light) {
+            auto* light = static_cast<Light*>(&c);
             if (light->role == LightRole::Key && !key_) {
                 key_ = light;
             } else if (light->role == LightRole::Fill && fills_.size() < kMaxFillLights) {
                 fills_.push_back(light);
             }
-        } else if (auto* rs = dynamic_cast<RenderSettings*>(&c)) {
+        } else {
+            auto* rs = static_cast<RenderSettings*>(&c);
             if (!settings_ || rs->priority > settings_->priority) settings_ = rs;
         }
     };

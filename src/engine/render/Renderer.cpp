@@ -59,13 +59,7 @@ std::vector<CanvasDrawSource*> Renderer::ScreenCanvases() const {
 }
 
 void Renderer::SizeCameras(World& world, glm::ivec2 size) {
-    for (const auto& scene : world.Scenes()) {
-        for (const auto& root : scene->Roots()) {
-            std::vector<Camera*> cams;
-            root->GetComponentsInChildren(cams, true);
-            for (Camera* c : cams) c->SetTargetSize(size);
-        }
-    }
+    Camera::SizeAll(world, size);
 }
 
 }  // namespace eng

@@ -1,6 +1,11 @@
 #pragma once
-// Hands one contact to the listeners of the objects involved, the same way for the 2D and the 3D
-// physics worlds: each world names its listener type and message calls, and builds the collision.
+// The contact bookkeeping the 2D and the 3D physics worlds share: the pairs of touching colliders kept
+// from step to step, the Enter, Stay and Exit events that follow from two steps' pairs, and the
+// delivery of one event to the listeners of the objects involved. Each world names its listener type
+// and message calls, and gathers its own pairs.
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -10,6 +15,68 @@
 namespace eng {
 
 enum class ContactPhase { Enter, Stay, Exit };
+
+// Two colliders that touched or overlapped in a step; `a` has the lower id, and the contact normals
+// point from `b` toward `a`.
+template <typename ColliderT, typename PointT>
+struct ContactPair {
+    Handle<ColliderT> a, b;
+    bool trigger = false;
+    std::vector<PointT> points;
+};
+
+template <typename PairT>
+struct ContactEvent {
+    ContactPhase phase;
+    PairT pair;
+};
+
+// The events between the last step's pairs and this step's, in key order: a pair that is new enters,
+// one that is gone exits, one that is still there stays; one that turned from a trigger into a
+// collision or back exits as the one and enters as the other.
+template <typename PairT>
+std::vector<ContactEvent<PairT>> ContactEvents(const std::map<uint64_t, PairT>& before,
+                                               const std::map<uint64_t, PairT>& now) {
+    std::vector<ContactEvent<PairT>> events;
+    auto was = before.begin();
+    auto is = now.begin();
+    while (was != before.end() || is != now.end()) {
+        if (is == now.end() || (was != before.end() && was->first < is->first)) {
+            events.push_back({ContactPhase::Exit, was->second});
+            ++was;
+        } else if (was == before.end() || is->first < was->first) {
+            events.push_back({ContactPhase::Enter, is->second});
+            ++is;
+        } else {
+            if (was->second.trigger != is->second.trigger) {
+                events.push_back({ContactPhase::Exit, was->second});
+                events.push_back({ContactPhase::Enter, is->second});
+            } else {
+                events.push_back({ContactPhase::Stay, is->second});
+            }
+            ++was;
+            ++is;
+        }
+    }
+    return events;
+}
+
+// Puts an item into a list kept in the order of its ids, so that every walk over it is repeatable.
+template <typename T, typename IdOf>
+void InsertInIdOrder(std::vector<T*>& list, T* item, IdOf idOf) {
+    list.insert(std::lower_bound(list.begin(), list.end(), item,
+                                 [&](const T* x, const T* y) { return idOf(x) < idOf(y); }),
+                item);
+}
+
+// The items of a list that sit on an object, taken apart before any of them is removed.
+template <typename T>
+std::vector<T*> ItemsOn(const std::vector<T*>& list, const GameObject& object) {
+    std::vector<T*> found;
+    for (T* item : list)
+        if (&item->Object() == &object) found.push_back(item);
+    return found;
+}
 
 // The listener's calls for Enter, Stay and Exit, of collisions and of triggers.
 template <typename Listener, typename ColliderT, typename CollisionT>
@@ -44,6 +111,36 @@ void DeliverContact(GameObject* const (&targets)[2], ColliderT& other, bool trig
             }
         }
     }
+}
+
+// One side of a pair's event: the collision as seen from that side's collider (with the normals turned
+// for side b), told to the listeners on its object and on its body's object. `bodyOf` gives a
+// collider's body, or null.
+template <typename Listener, typename ColliderT, typename CollisionT, typename PairT, typename BodyOf>
+void DeliverEventSide(const ContactEvent<PairT>& e, bool sideA, BodyOf bodyOf,
+                      const ContactMessages<Listener, ColliderT, CollisionT>& messages) {
+    ColliderT* self = (sideA ? e.pair.a : e.pair.b).Get();
+    ColliderT* other = (sideA ? e.pair.b : e.pair.a).Get();
+    if (!self || !other) return;
+    CollisionT collision;
+    collision.self = self;
+    collision.other = other;
+    collision.selfBody = bodyOf(self);
+    collision.otherBody = bodyOf(other);
+    if (e.phase != ContactPhase::Exit) {
+        collision.contacts = e.pair.points;
+        if (!sideA)
+            for (auto& p : collision.contacts) p.normal = -p.normal;
+    }
+    using Velocity = decltype(collision.relativeVelocity);
+    const Velocity vs = collision.selfBody ? collision.selfBody->Velocity() : Velocity(0);
+    const Velocity vo = collision.otherBody ? collision.otherBody->Velocity() : Velocity(0);
+    collision.relativeVelocity = vs - vo;
+
+    GameObject* targets[2] = {&self->Object(), nullptr};
+    if (collision.selfBody && &collision.selfBody->Object() != targets[0])
+        targets[1] = &collision.selfBody->Object();
+    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, messages);
 }
 
 }  // namespace eng

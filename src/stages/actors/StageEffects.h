@@ -1,9 +1,10 @@
 #pragma once
-// Spawns the named effects of the effect library for the stages: attached to an object, or at a
-// place under the effect root. Each spawned effect removes itself once its particles have died.
+// The stages' short names for the effect services of GameManager, which is where effects are spawned.
 #include <string_view>
 
 #include <glm/glm.hpp>
+
+#include "core/app/GameManager.h"
 
 namespace eng {
 class GameObject;
@@ -12,9 +13,12 @@ class GameObject;
 namespace jiffy {
 
 struct StageEffects {
-    // Null when there is no effect library (a name the library lacks is logged by it).
-    static eng::GameObject* Spawn(std::string_view name, eng::GameObject* parent);
-    static eng::GameObject* SpawnAt(std::string_view name, glm::vec3 position);
+    static eng::GameObject* Spawn(std::string_view name, eng::GameObject* parent) {
+        return GameManager::SpawnEffect(name, parent);
+    }
+    static eng::GameObject* SpawnAt(std::string_view name, glm::vec3 position) {
+        return GameManager::SpawnEffectAt(name, position);
+    }
 };
 
 }  // namespace jiffy

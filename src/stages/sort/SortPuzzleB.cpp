@@ -39,43 +39,11 @@ SortStageBuilderB* SortPuzzleB::GetBuilder() {
     return gm ? gm->SortBuilderB.Get() : nullptr;
 }
 
-int SortPuzzleB::Count() const {
-    const SortStageBuilderB* b = GetBuilder();
-    return b ? b->ContainerCount : 0;
-}
-
-SortContainerB* SortPuzzleB::Container(int i) const {
-    const SortStageBuilderB* b = GetBuilder();
-    const SlotListB* list = b ? b->SlotList.Get() : nullptr;
-    return list ? list->Get(i) : nullptr;
-}
-
-SlotEntryB* SortPuzzleB::Entry(int i) const {
-    const SortStageBuilderB* b = GetBuilder();
-    const SlotRowB* row = b ? b->SlotRow.Get() : nullptr;
-    return row ? row->Get(i) : nullptr;
-}
-
 float SortPuzzleB::SlotX(int i) const {
     return SortContainerB::GetSlotX(i, Count());
 }
 
 // --- queries
-
-int SortPuzzleB::GetAmount(int i) const {
-    const SortContainerB* c = Container(i);
-    return c ? c->GetAmount() : 0;
-}
-
-int SortPuzzleB::GetTopColour(int i) const {
-    const SortContainerB* c = Container(i);
-    return c ? c->GetTopColour() : 0;
-}
-
-int SortPuzzleB::GetTopRun(int i) const {
-    const SortContainerB* c = Container(i);
-    return c ? c->GetTopRun() : 0;
-}
 
 int SortPuzzleB::GetFreeSpace(int i) const {
     return SortContainerB::kCapacity - GetAmount(i);
@@ -86,34 +54,9 @@ bool SortPuzzleB::CanPourTo(int i, int units) const {
     return !HasContent(i) || GetTopColour(i) == GetTopColour(source);
 }
 
-bool SortPuzzleB::IsSelectable(int i) const {
-    const SlotEntryB* e = Entry(i);
-    const MenuButtonTarget* t = e ? e->target.Get() : nullptr;
-    return t && t->inputEnabled && t->shown;
-}
-
-int SortPuzzleB::NextSelectable(int step) const {
-    return SortInput::Next(cursor, Count(), step, [this](int i) { return IsSelectable(i); });
-}
-
 bool SortPuzzleB::IsFlipped(int i) const {
-    const SortContainerB* c = Container(i);
+    const SortContainerB* c = ContainerAt(i);
     return c && c->IsFlipped();
-}
-
-bool SortPuzzleB::IsSolved() const {
-    const int n = Count();
-    for (int i = 0; i < n; ++i) {
-        const SortContainerB* c = Container(i);
-        if (c && !c->IsMonochrome()) return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        const int colour = GetTopColour(i);
-        if (colour == 0) continue;
-        for (int j = 0; j < n; ++j)
-            if (j != i && GetTopColour(j) == colour) return false;
-    }
-    return true;
 }
 
 bool SortPuzzleB::IsStuck() const {
@@ -137,27 +80,15 @@ float SortPuzzleB::GetTiltBase(int amount) {
 
 // --- row and jar actions
 
-void SortPuzzleB::EnableFilledEntries() {
-    for (int i = 0; i < Count(); ++i)
-        if (SlotEntryB* e = Entry(i)) e->SetEnabled(GetAmount(i) > 0);
-}
-
 void SortPuzzleB::MarkValidTargets() {
     const int units = GetTopRun(source);
     for (int i = 0; i < Count(); ++i)
-        if (SlotEntryB* e = Entry(i); e && i != source) e->SetEnabled(CanPourTo(i, units));
+        if (SlotEntryB* e = EntryAt(i); e && i != source) e->SetEnabled(CanPourTo(i, units));
 }
 
 void SortPuzzleB::DisableAllTargets() {
     for (int i = 0; i < Count(); ++i)
-        if (SlotEntryB* e = Entry(i)) e->SetEnabled(false);
-}
-
-void SortPuzzleB::HideMarkers() {
-    const SortStageBuilderB* b = GetBuilder();
-    const SlotRowB* row = b ? b->SlotRow.Get() : nullptr;
-    for (int i = 0; row && i < row->Count(); ++i)
-        if (SlotEntryB* e = row->Get(i)) e->SetVisible(false);
+        if (SlotEntryB* e = EntryAt(i)) e->SetEnabled(false);
 }
 
 void SortPuzzleB::RefreshCursorMarker() {
@@ -168,7 +99,7 @@ void SortPuzzleB::RefreshCursorMarker() {
         if (!e) continue;
         const bool shown = i == cursor && IsSelectable(i);
         e->SetVisible(shown);
-        const SortContainerB* c = Container(i);
+        const SortContainerB* c = ContainerAt(i);
         eng::GameObject* marker = e->marker.Get();
         auto* rect = marker ? marker->GetComponent<eng::RectTransform>() : nullptr;
         const auto* jar = c ? c->Object().GetComponent<eng::RectTransform>() : nullptr;
@@ -176,113 +107,53 @@ void SortPuzzleB::RefreshCursorMarker() {
     }
 }
 
-void SortPuzzleB::RefreshContainerEffects() {
-    for (int i = 0; i < Count(); ++i) {
-        SortContainerB* c = Container(i);
-        if (!c) continue;
-        const bool filled = c->GetAmount() > 0;
-        if (filled && !c->HasEffect()) {
-            c->PlayEffect();
-        } else if (!filled && c->HasEffect()) {
-            c->ClearEffect();
-        }
-    }
-}
-
 void SortPuzzleB::PlayPourEffect(int i, int level) {
-    if (SortContainerB* c = Container(i)) c->PlayLevelEffect(level);
+    if (SortContainerB* c = ContainerAt(i)) c->PlayLevelEffect(level);
     GameManager::PlaySfx(kFillCue);
-}
-
-void SortPuzzleB::Reset() {
-    GameManager::PlaySfx(kCancelCue);
-    if (SlotEntryB* e = Entry(source)) e->mode = SlotEntryMode::Idle;
-    EnableFilledEntries();
-    states_.Request(SortPuzzleState::Reset);
 }
 
 void SortPuzzleB::PlaceLowered(int i, float s) {
     s = Unit(s);
-    if (SortContainerB* c = Container(i)) c->SetBasePosition(SlotX(i), kLift - kLift * s);
+    if (SortContainerB* c = ContainerAt(i)) c->SetBasePosition(SlotX(i), kLift - kLift * s);
 }
 
 void SortPuzzleB::PlaceRaised(int i, float s) {
     s = Unit(s);
-    if (SortContainerB* c = Container(i)) c->SetBasePosition(SlotX(i), kLift * s);
+    if (SortContainerB* c = ContainerAt(i)) c->SetBasePosition(SlotX(i), kLift * s);
 }
 
 void SortPuzzleB::PlaceTowardTarget(int i, int t, float s) {
     s = Unit(s);
     const float e = IsFlipped(i) ? -SortContainerB::kOffset : SortContainerB::kOffset;
-    if (SortContainerB* c = Container(i)) c->SetBasePosition(Lerp(SlotX(i), SlotX(t) + e, s), kLift);
+    if (SortContainerB* c = ContainerAt(i)) c->SetBasePosition(Lerp(SlotX(i), SlotX(t) + e, s), kLift);
 }
 
 void SortPuzzleB::PlaceBackFromTarget(int i, int t, float s) {
     s = Unit(s);
     const float e = IsFlipped(i) ? -SortContainerB::kOffset : SortContainerB::kOffset;
-    if (SortContainerB* c = Container(i))
+    if (SortContainerB* c = ContainerAt(i))
         c->SetBasePosition(Lerp(SlotX(t) + e, SlotX(i), s), kLift - kLift * s);
 }
 
 // --- input
 
-void SortPuzzleB::HandleCursorInput() {
-    if (!SortInput::HasControl()) return;
-    for (int i = 0; i < Count(); ++i) {
-        const SlotEntryB* e = Entry(i);
-        if (e && e->WasClicked()) {
-            GameManager::PlayCursorSound();
-            cursor = e->target->id;
-            break;
-        }
-    }
-    if (SortInput::Left()) {
-        GameManager::PlayCursorSound();
-        cursor = NextSelectable(-1);
-    } else if (SortInput::Right()) {
-        GameManager::PlayCursorSound();
-        cursor = NextSelectable(+1);
-    }
-}
-
-bool SortPuzzleB::ConfirmPressed() const {
-    const SlotEntryB* e = Entry(cursor);
-    return e && e->IsEnabled() && (e->WasClicked() || SortInput::Confirm());
-}
-
 void SortPuzzleB::StepSourceChoice() {
-    HandleCursorInput();
-    if (ConfirmPressed()) {
-        GameManager::PlaySfx(kChooseCue);
-        source = cursor;
-        if (SlotEntryB* e = Entry(source)) e->mode = SlotEntryMode::Source;
-        MarkValidTargets();
-        states_.Request(SortPuzzleState::ChooseTarget);
-        animationTime = remainingTime = kChooseSeconds;
-    }
-    if (!IsSelectable(cursor)) cursor = NextSelectable(+1);
-}
-
-bool SortPuzzleB::ConfirmTarget() {
-    if (!ConfirmPressed()) return false;
-    if (cursor == source) {
-        Reset();
-        animationTime = remainingTime = kChooseSeconds;
-        return true;
-    }
-    if (!HasContent(source) || GetTopRun(source) > GetFreeSpace(cursor)) return false;
-    GameManager::PlaySfx(kConfirmCue);
-    target = cursor;
-    states_.Request(SortPuzzleState::Tilt);
-    return true;
+    if (TakeCursorAsSource()) animationTime = remainingTime = kChooseSeconds;
+    KeepCursorSelectable();
 }
 
 bool SortPuzzleB::StepTargetChoice() {
     HandleCursorInput();
-    const bool acted = ConfirmTarget();
-    if (!acted && SortInput::Cancel()) Reset();
-    if (!IsSelectable(cursor)) cursor = NextSelectable(+1);
-    return acted;
+    const TargetChoice choice = ConfirmTarget();
+    if (choice == TargetChoice::Chosen) {
+        states_.Request(SortPuzzleState::Tilt);
+    } else if (choice == TargetChoice::Cancelled) {
+        animationTime = remainingTime = kChooseSeconds;
+    } else if (SortInput::Cancel()) {
+        PutBack();
+    }
+    KeepCursorSelectable();
+    return choice != TargetChoice::None;
 }
 
 // --- the turn
@@ -321,7 +192,7 @@ void SortPuzzleB::ProcessStates() {
                 animationTime = remainingTime = kTiltSeconds;
                 startAmount = GetAmount(source);
                 endAmount = startAmount - run;
-                if (SortContainerB* c = Container(source)) {
+                if (SortContainerB* c = ContainerAt(source)) {
                     c->SetFlip(source < target);
                     c->SetRaised(true);
                 }
@@ -339,20 +210,14 @@ void SortPuzzleB::ProcessStates() {
             case SortPuzzleState::Solved: {
                 std::vector<int> tops;
                 for (int i = 0; i < Count(); ++i) tops.push_back(GetTopColour(i));
-                if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr) {
+                if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr)
                     gm->SortTopColours = std::move(tops);
-                    gm->ControlEnabled = false;
-                }
-                if (SortStageBuilderB* b = GetBuilder(); b && b->Reactions)
-                    b->Reactions->Request(ReactionState::Solved);
+                EndTurn(ReactionState::Solved);
                 remainingTime = kEndSeconds;
                 break;
             }
             case SortPuzzleState::Stuck:
-                if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr)
-                    gm->ControlEnabled = false;
-                if (SortStageBuilderB* b = GetBuilder(); b && b->Reactions)
-                    b->Reactions->Request(ReactionState::Stuck);
+                EndTurn(ReactionState::Stuck);
                 remainingTime = kEndSeconds;
                 break;
             case SortPuzzleState::Finished:
@@ -398,7 +263,7 @@ void SortPuzzleB::UpdateState() {
             }
             const float s = Ease();
             PlaceTowardTarget(source, target, s);
-            if (SortContainerB* c = Container(source)) {
+            if (SortContainerB* c = ContainerAt(source)) {
                 c->SetTilt(GetTiltBase(startAmount) * s);
                 c->SetWobble(true);
             }
@@ -436,8 +301,8 @@ void SortPuzzleB::PourTick(float dt) {
     const float x = dt * speed + carry;
     const int n = static_cast<int>(x);
     carry = x - static_cast<float>(n);
-    SortContainerB* from = Container(source);
-    SortContainerB* to = Container(target);
+    SortContainerB* from = ContainerAt(source);
+    SortContainerB* to = ContainerAt(target);
     if (remaining <= 0) {
         if (from) from->SetStreamActive(false);
         if (to) to->SetWobble(false);
@@ -464,7 +329,7 @@ void SortPuzzleB::PourTick(float dt) {
 
 void SortPuzzleB::AfterPour(float dt) {
     remainingTime -= dt;
-    SortContainerB* from = Container(source);
+    SortContainerB* from = ContainerAt(source);
     if (remainingTime < 0) {
         remainingTime = 0;
         if (from) {
@@ -478,7 +343,7 @@ void SortPuzzleB::AfterPour(float dt) {
         } else if (IsStuck()) {
             states_.Request(SortPuzzleState::Stuck);
         } else {
-            Reset();
+            PutBack();
         }
     }
     const float s = Ease();

@@ -3,9 +3,7 @@
 // whole top run of one colour pours onto an empty jar or onto the same colour, if all of it fits, with
 // the source lifted over the target, tilted and streaming. Solved when every jar holds one colour and
 // no colour stands in two jars; lost as soon as no pour is left. The jars themselves hold the data.
-#include "core/generic/StateMachine.h"
-#include "engine/scene/Component.h"
-#include "stages/sort/SortPuzzleState.h"
+#include "stages/sort/SortPuzzleBase.h"
 
 namespace jiffy {
 
@@ -13,7 +11,8 @@ class SortContainerB;
 class SortStageBuilderB;
 class SlotEntryB;
 
-class SortPuzzleB : public eng::Component {
+class SortPuzzleB
+    : public SortPuzzleBase<SortPuzzleB, SortStageBuilderB, SortContainerB, SlotEntryB, SortPuzzleState> {
 public:
     static constexpr float kChooseSeconds = 0.1f;  // the lift and lowering of a chosen jar
     static constexpr float kTiltSeconds = 0.5f;
@@ -29,7 +28,6 @@ public:
     static constexpr const char* kFillCue = "sort.fill";
     static constexpr const char* kSettleCue = "sort.settle";
 
-    int cursor = 0, source = 0, target = 0;
     int startAmount = 0, endAmount = 0, run = 0, remaining = 0, pourColour = 0;
     float carry = 0, animationTime = 0, remainingTime = 0;
 
@@ -37,55 +35,34 @@ public:
     void Update() override;
 
     // Queries over the jars of the stage's builder.
-    int GetAmount(int i) const;
-    int GetTopColour(int i) const;
-    int GetTopRun(int i) const;
     int GetFreeSpace(int i) const;
-    bool HasContent(int i) const { return GetAmount(i) > 0; }
+    void MarkValidTargets();
     bool CanPourTo(int i, int units) const;
-    bool IsSelectable(int i) const;
-    int NextSelectable(int step) const;
     bool IsFlipped(int i) const;
-    bool IsSolved() const;
     bool IsStuck() const;
     static float GetTiltBase(int amount);
     static SortStageBuilderB* GetBuilder();
-    SortPuzzleState State() const { return states_.Current(); }
 
     void ProcessStates();
     void UpdateState();
 
 private:
-    int Count() const;
-    SortContainerB* Container(int i) const;
-    SlotEntryB* Entry(int i) const;
     float SlotX(int i) const;
 
-    void EnableFilledEntries();
-    void MarkValidTargets();
     void DisableAllTargets();
-    void HideMarkers();
     void RefreshCursorMarker();
-    void RefreshContainerEffects();
     void PlayPourEffect(int i, int level);
-    void Reset();
     void PlaceLowered(int i, float s);
     void PlaceRaised(int i, float s);
     void PlaceTowardTarget(int i, int t, float s);
     void PlaceBackFromTarget(int i, int t, float s);
 
-    void HandleCursorInput();
     void StepSourceChoice();
-    bool ConfirmTarget();
     bool StepTargetChoice();
-    bool CancelPressed() const;
-    bool ConfirmPressed() const;
     float Ease() const;
     void StepChoiceTimer();
     void PourTick(float dt);
     void AfterPour(float dt);
-
-    StateMachine<SortPuzzleState> states_;
 };
 
 }  // namespace jiffy

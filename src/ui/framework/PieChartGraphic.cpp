@@ -59,7 +59,9 @@ void PieChartGraphic::BuildLayers(float tilt, float wave, bool flipped) {
 
     glm::vec2 p0{0}, p1{0}, p2{0}, p3{0};
     bool started = false;
-    const glm::vec4 dark(0, 0, 0, 1);
+    // The shaded side is the paint's own colour in shadow, not black: fading to black made every
+    // jar read as dark and put light and dark paints closer together than they are.
+    constexpr float kShade = 0.8f;
     for (size_t k = 0; k < segments.size(); ++k) {
         const Layer& layer = segments[k];
         if (layer.amount <= 0) continue;
@@ -91,6 +93,7 @@ void PieChartGraphic::BuildLayers(float tilt, float wave, bool flipped) {
         }
         for (glm::vec2* p : {&p0, &p1, &p2, &p3}) p->y = std::min(p->y, kHalfHeight);
         const glm::vec4 colour = ShapePalette::Colour(layer.colourIndex);
+        const glm::vec4 dark(glm::vec3(colour) * kShade, colour.a);
         const glm::vec4 left = flipped ? colour : dark, right = flipped ? dark : colour;
         vertices_.push_back({p0, left});
         vertices_.push_back({p1, right});

@@ -2,7 +2,7 @@
 // What it really is: the stacked coloured layers inside one sort container, in the container's own
 // frame (x -50..50, y -250..250). The surface stays level while the container tilts, the top layer
 // waves while `wobble` is on, and a last layer runs up the wall as it pours out. Each layer is a quad
-// shaded from dark on one side to its colour on the other, mirrored with the container.
+// shaded from the colour in shadow on one side to its colour on the other, mirrored with the container.
 #include <vector>
 
 #include "engine/canvas/UiMesh.h"

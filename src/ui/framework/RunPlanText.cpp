@@ -21,8 +21,17 @@ std::string RunPlanText::DescriptionKey(int index) {
 
 std::string RunPlanText::Label(int index) {
     if (index < 0 || index >= kRunCount) return {};
-    return GameManager::Localize(FirstNameKey(index)) + kSeparator +
-           GameManager::Localize(SecondNameKey(index));
+    const std::string first = GameManager::Localize(FirstNameKey(index));
+    const std::string second = GameManager::Localize(SecondNameKey(index));
+    // Each language joins the two words its own way: a space, a middle dot, or nothing at all.
+    const std::string format = GameManager::Localize(kNameFormatKey);
+    if (!format.empty()) {
+        try {
+            return fmt::format(fmt::runtime(format), first, second);
+        } catch (const fmt::format_error&) {
+        }
+    }
+    return first + kSeparator + second;
 }
 
 std::string RunPlanText::Description(int index, int stageCount) {

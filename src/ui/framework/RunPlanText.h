@@ -8,12 +8,13 @@ namespace jiffy {
 class RunPlanText {
 public:
     static constexpr int kRunCount = 18;
-    static constexpr const char* kSeparator = " ";
+    static constexpr const char* kSeparator = " ";  // when the language gives no way of joining them
+    static constexpr const char* kNameFormatKey = "run.name_format";
 
     static std::string FirstNameKey(int index);
     static std::string SecondNameKey(int index);
     static std::string DescriptionKey(int index);
-    // "First Second" in the language of the run; the empty text outside 0 to 17.
+    // "First Second" joined as the language joins two words; the empty text outside 0 to 17.
     static std::string Label(int index);
     // The description with the run's stage count filled in.
     static std::string Description(int index, int stageCount);

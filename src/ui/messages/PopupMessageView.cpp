@@ -43,6 +43,12 @@ PopupMessageView::PopupMessageView(const SceneContentLoader& content) {
     panel_ = content.FindByPath(kPanelPath);
     if (eng::GameObject* p = panel_.Get()) group_ = p->GetComponent<eng::CanvasGroup>();
     if (eng::GameObject* b = content.FindByPath(kBodyPath)) body_ = b->GetComponent<eng::Text>();
+    plainFrame_ = content.FindByPath(kPlainFramePath);
+    unlockFrame_ = content.FindByPath(kUnlockFramePath);
+    if (eng::GameObject* b = content.FindByPath(kUnlockBodyPath)) unlockBody_ = b->GetComponent<eng::Text>();
+    if (!plainFrame_ || !unlockFrame_ || !unlockBody_)
+        eng::Log::Error("PopupMessageView: the interface lacks the plain or the unlock frame of {}",
+                        kPanelPath);
     for (int i = 0; i < kButtonCount; ++i) {
         eng::GameObject* b = content.FindByPath(kButtonPaths[i]);
         buttonObjects_[i] = b;
@@ -67,7 +73,7 @@ PopupMessageView::PopupMessageView(const SceneContentLoader& content) {
 void PopupMessageView::ShowReward(int mode, int value) {
     eng::GameObject* reward = reward_.Get();
     if (!reward) return;
-    const bool shown = mode >= 2 && mode <= 4;
+    const bool shown = IsUnlockMode(mode);
     reward->SetActive(shown);
     if (!shown) return;
     const int32_t id = value == 0 ? 1 : value;
@@ -99,14 +105,18 @@ void PopupMessageView::Open(int mode, int value) {
         const bool visible = mode == 1 ? i < 2 : i == 2;
         if (eng::GameObject* b = buttonObjects_[i].Get()) b->SetActive(visible);
     }
+    const bool unlock = IsUnlockMode(mode);
+    if (eng::GameObject* f = plainFrame_.Get()) f->SetActive(!unlock);
+    if (eng::GameObject* f = unlockFrame_.Get()) f->SetActive(unlock);
+    if (eng::Text* t = body_.Get()) t->Object().SetActive(!unlock);
     ShowChoiceParts(choice_);
     buttons_.SetShownAll(true);
     buttons_.SetEnabledAll(true);
     ShowReward(mode, value);
 }
 
-void PopupMessageView::SetBody(int, const std::string& text) {
-    if (eng::Text* t = body_.Get()) t->SetText(text);
+void PopupMessageView::SetBody(int mode, const std::string& text) {
+    if (eng::Text* t = (IsUnlockMode(mode) ? unlockBody_ : body_).Get()) t->SetText(text);
 }
 
 bool PopupMessageView::TryConfirm() {
@@ -172,8 +182,13 @@ void PopupMessageView::Step(float dt) {
 }
 
 const std::string& PopupMessageView::BodyText() const {
-    eng::Text* t = body_.Get();
+    eng::Text* t = (IsUnlockMode(mode_) ? unlockBody_ : body_).Get();
     return t ? t->text : kEmpty;
+}
+
+bool PopupMessageView::UnlockFrameShown() const {
+    eng::GameObject* f = unlockFrame_.Get();
+    return f && f->ActiveSelf();
 }
 
 const std::string& PopupMessageView::ButtonLabel(int i) const {

@@ -28,6 +28,11 @@ public:
     static constexpr const char* kPanelPath = "UiRoot/Popup/Panel";
     static constexpr const char* kBackdropPath = "UiRoot/Popup/Backdrop";
     static constexpr const char* kBodyPath = "UiRoot/Popup/Panel/Body";
+    // Plain messages and questions stand in the paper frame; a reward (modes 2 to 4) in the festive
+    // unlock frame, which has a body text of its own.
+    static constexpr const char* kPlainFramePath = "UiRoot/Popup/Panel/Frame";
+    static constexpr const char* kUnlockFramePath = "UiRoot/Popup/Panel/UnlockFrame";
+    static constexpr const char* kUnlockBodyPath = "UiRoot/Popup/Panel/UnlockFrame/Body";
     // What a reward window shows of its reward: the icon (mode 2) or the title word (modes 3 and 4).
     static constexpr const char* kRewardPath = "UiRoot/Popup/Panel/Reward";
     static constexpr const char* kButtonPaths[kButtonCount] = {"UiRoot/Popup/Panel/Buttons/First",
@@ -62,6 +67,8 @@ public:
     const std::string& ButtonLabel(int i) const;
     bool ButtonShown(int i) const;
     bool RewardShown() const;
+    bool UnlockFrameShown() const;
+    static bool IsUnlockMode(int mode) { return mode >= 2 && mode <= 4; }
     const std::string& RewardWord() const;
     const std::string& RewardIcon() const;
 
@@ -71,7 +78,8 @@ private:
     VisibilityHandle root_;
     eng::Handle<eng::GameObject> panel_;
     eng::Handle<eng::CanvasGroup> group_;
-    eng::Handle<eng::Text> body_;
+    eng::Handle<eng::Text> body_, unlockBody_;
+    eng::Handle<eng::GameObject> plainFrame_, unlockFrame_;
     eng::Handle<eng::GameObject> buttonObjects_[kButtonCount];
     eng::Handle<eng::GameObject> focus_[kButtonCount];
     eng::Handle<eng::Text> labels_[kButtonCount];

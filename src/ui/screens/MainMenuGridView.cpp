@@ -15,17 +15,13 @@
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/screens/PopBurst.h"
+#include "ui/screens/ScreenParts.h"
 
 namespace jiffy {
 namespace {
 
 // The look of each item state, as the kit widget's state names.
 constexpr const char* kStateNames[4] = {"Normal", "Cursor", "Decided", "Disabled"};
-
-TickerView* Ticker() {
-    UiViewRoot* ui = GameManager::GetUiRoot();
-    return ui ? ui->Ticker() : nullptr;
-}
 
 }  // namespace
 
@@ -151,7 +147,8 @@ void MainMenuGridView::RefreshLockStates() {
 }
 
 void MainMenuGridView::UpdateTicker(bool force) {
-    if (TickerView* t = Ticker()) t->SetMessage(kHintKeys[static_cast<int>(SelectedItem())], force);
+    if (TickerView* t = ScreenParts::Ticker())
+        t->SetMessage(kHintKeys[static_cast<int>(SelectedItem())], force);
 }
 
 MainMenuGridView::Step MainMenuGridView::Walk(glm::ivec2 from, int dx, int dy,
@@ -202,7 +199,7 @@ bool MainMenuGridView::Confirm(const PlayerInputState& in) {
         buttons_.ClearClicked();
         RefreshCells();
         GameManager::PlaySfx(sound::kUiRefuse);
-        if (TickerView* t = Ticker()) t->SetMessage(kNotReadyKey, true);
+        if (TickerView* t = ScreenParts::Ticker()) t->SetMessage(kNotReadyKey, true);
         return false;
     }
     buttons_.SetEnabledAll(false);

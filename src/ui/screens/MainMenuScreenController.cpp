@@ -17,6 +17,7 @@
 #include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/MainMenuGridView.h"
 #include "ui/screens/ScreenAvailability.h"
+#include "ui/screens/ScreenParts.h"
 
 namespace jiffy {
 namespace {
@@ -28,11 +29,6 @@ constexpr int kNoticeOrder[4] = {1, 4, 2, 3};
 UiViewRoot* Ui() {
     return GameManager::GetUiRoot();
 }
-TickerView* Ticker() {
-    UiViewRoot* ui = Ui();
-    return ui ? ui->Ticker() : nullptr;
-}
-
 }  // namespace
 
 SceneId MainMenuScreenController::SceneOf(int item) {
@@ -73,7 +69,7 @@ void MainMenuScreenController::Start() {
     }
     if (UiViewRoot* ui = Ui())
         if (GameManager* gm = GameManager::Get()) ui->Points()->SetValue(gm->GetPointsTotal());
-    if (TickerView* t = Ticker()) {
+    if (TickerView* t = ScreenParts::Ticker()) {
         t->ResetBackButton();
         t->SetPartsActive(true);
         t->SetMessage(kMenuHintKey, true);
@@ -130,7 +126,7 @@ eng::Routine MainMenuScreenController::MainMenuRoutine() {
 
 void MainMenuScreenController::EnterState() {
     MainMenuGridView* grid = Grid();
-    TickerView* ticker = Ticker();
+    TickerView* ticker = ScreenParts::Ticker();
     while (machine_.TryAdvance()) {
         switch (machine_.Current()) {
             case MainMenuState::Enter:
@@ -170,7 +166,7 @@ void MainMenuScreenController::UpdateState() {
         case MainMenuState::Browse: {
             MainMenuGridView* grid = Grid();
             const PlayerInputState* in = GetInputFrame();
-            TickerView* ticker = Ticker();
+            TickerView* ticker = ScreenParts::Ticker();
             if (grid && in && grid->Update(*in, ticker && ticker->IsBackClicked()))
                 machine_.Request(MainMenuState::Chosen);
             break;

@@ -4,6 +4,7 @@
 #include "core/data/GameDatabase.h"
 #include "core/data/UnlockConditionTable.h"
 #include "steam/host/AchievementService.h"
+#include "ui/screens/ConditionText.h"
 
 namespace jiffy {
 namespace {
@@ -113,7 +114,7 @@ void ResultLedger::CheckUnlockConditions(SaveData& save, const GameDatabase& db,
             achievements->Unlock(link->achievementId);
         if (save.GetCollectionBit(c.id)) continue;
         save.SetCollectionBit(c.id, true);
-        const std::string name = localize(c.nameKey);
+        const std::string name = ConditionText::Format(localize, c.nameKey, c.target, c.stage, c.threshold);
         switch (static_cast<UnlockRewardKind>(c.rewardKind)) {
             case UnlockRewardKind::Points:
                 out.emplace_back(MessageKind::RewardPoints, c.rewardValue, name);

@@ -3,6 +3,8 @@
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
 #include "core/flow/SceneContentLoader.h"
+#include "core/input/PlayerInputState.h"
+#include "core/input/PointerInputPair.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -35,6 +37,25 @@ void ScreenParts::SetHint(const std::string& key) {
 TickerView* ScreenParts::Ticker() {
     UiViewRoot* ui = GameManager::GetUiRoot();
     return ui ? ui->Ticker() : nullptr;
+}
+
+const PlayerInputState& ScreenParts::Input() {
+    static const PlayerInputState kIdle{0};
+    const PlayerInputState* in = GameManager::GetInputFrame();
+    return in ? *in : kIdle;
+}
+
+PointerGesture ScreenParts::Release() {
+    if (!PointerInputPair::Exists()) return PointerGesture::None;
+    PointerInputPair* p = PointerInputPair::Instance();
+    for (PointerGestureTracker* t : {p->MouseTracker(), p->PointerTracker()})
+        if (t && t->ReleaseGesture() != PointerGesture::None) return t->ReleaseGesture();
+    return PointerGesture::None;
+}
+
+bool ScreenParts::BackClicked() {
+    TickerView* t = Ticker();
+    return t && t->IsBackClicked();
 }
 
 void ScreenParts::TickMenuFrame(float dt) {

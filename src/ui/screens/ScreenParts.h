@@ -2,6 +2,7 @@
 // Small pieces the menu screens share: the bottom bar's hint line, the interface views a screen
 // reaches each frame (backdrop, bottom bar, points counter), and the check of unlock conditions that
 // runs after a screen changes what the player owns.
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Handle.h"
@@ -16,7 +17,9 @@ namespace jiffy {
 class AnimatedButtonGroup;
 class AnimatedUiElement;
 class SceneContentLoader;
+class PlayerInputState;
 class TickerView;
+enum class PointerGesture : int32_t;
 
 class ScreenParts {
 public:
@@ -26,6 +29,12 @@ public:
     static void BindHint(const SceneContentLoader& content);
     static void SetHint(const std::string& key);
     static TickerView* Ticker();
+    // This frame's input, or no input at all before the first frame.
+    static const PlayerInputState& Input();
+    // The gesture of a mouse or touch release this frame, if any.
+    static PointerGesture Release();
+    // The bottom bar's back button was clicked this frame.
+    static bool BackClicked();
     // The menu backdrop and the bottom bar for this frame.
     static void TickMenuFrame(float dt);
     static void ShowPoints();

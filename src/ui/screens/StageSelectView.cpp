@@ -1,19 +1,27 @@
 #include "ui/screens/StageSelectView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 
 #include "core/app/GameManager.h"
 #include "core/app/GameObjectUtil.h"
 #include "core/audio/SoundNames.h"
 #include "core/data/GameDatabase.h"
+#include "core/data/StageKind.h"
 #include "core/flow/SceneContentLoader.h"
+#include "core/generic/SingletonWorld.h"
 #include "core/input/PlayerInputState.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/World.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/MenuButtonTarget.h"
 #include "ui/framework/WidgetLook.h"
@@ -46,6 +54,24 @@ std::string Format(const char* key, const std::string& value) {
 int RequiredProgress(int world, int stage) {
     const GameDatabase* db = GameManager::GetGameDatabase();
     return db ? db->GetRequiredProgress(static_cast<StageKind>(world), stage) : 0;
+}
+
+// The picture of a stage ("art/stages/icons/board_012"), or the empty text when it has none.
+std::string StageIcon(int world, int stage) {
+    static std::map<std::pair<int, int>, std::string> known;
+    auto [it, added] = known.try_emplace({world, stage});
+    if (!added) return it->second;
+    std::string kind = StageKindName(StageKindOf(world));
+    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", stage);
+    const std::string key = StageSelectView::kStageIconFolder + kind + "_" + number;
+    const eng::World* w = SingletonWorld::Current();
+    const eng::AssetStore* assets = w ? w->Service<eng::AssetStore>() : nullptr;
+    std::optional<std::string> path = assets ? assets->PathOf(key + ".png") : std::nullopt;
+    std::error_code ec;
+    if (path && std::filesystem::exists(*path, ec)) it->second = key;
+    return it->second;
 }
 
 SaveData* Save() {
@@ -83,6 +109,9 @@ StageSelectView::StageSelectView(const SceneContentLoader& content) {
     if (eng::GameObject* o = Find(content, card + "/Status")) detailStatus_ = o->GetComponent<eng::Text>();
     for (int i = 0; i < 3; ++i)
         detailMedals_[i] = Find(content, card + "/Medals/Medal" + std::to_string(i + 1));
+    detailPicture_ = Find(content, card + "/Picture");
+    if (eng::GameObject* o = Find(content, card + "/Picture/Image"))
+        detailPictureImage_ = o->GetComponent<eng::Image>();
     previousPage_ = VisibilityHandle(Find(content, root + "/PagePrevious"), VisibilityHandle::Mode::Scale);
     nextPage_ = VisibilityHandle(Find(content, root + "/PageNext"), VisibilityHandle::Mode::Scale);
     for (int i = 0; i < 2; ++i)
@@ -251,10 +280,13 @@ void StageSelectView::RefreshSlots() {
         SetActive(s->cleared.Get(), cleared);
         const int medals = cleared ? save->GetMedalRating(e->world, i) : 0;
         for (int m = 0; m < StageSlotParts::kMarks; ++m) SetActive(s->Mark(m), cleared && m < medals);
+        // A cleared stage shows its own picture (the world's emblem where it has none yet).
+        const std::string picture = cleared ? StageIcon(e->world, i + 1) : "";
         const StageDefinition* d = cleared && db ? db->stageDefinitions.Get(e->world, i + 1) : nullptr;
-        SetActive(s->icon.Get(), d != nullptr && s->iconImage.Get() != nullptr);
-        if (d)
-            if (eng::Image* img = s->iconImage.Get()) img->sprite = WorldLook::Of(e->world).emblem;
+        SetActive(s->icon.Get(), (!picture.empty() || d != nullptr) && s->iconImage.Get() != nullptr);
+        if (!picture.empty() || d)
+            if (eng::Image* img = s->iconImage.Get())
+                img->sprite = picture.empty() ? WorldLook::Of(e->world).emblem : picture;
     }
 }
 
@@ -284,6 +316,12 @@ void StageSelectView::RefreshDetail() {
     const bool cleared = save && save->GetLevelCleared(e->world, s);
     const StageDefinition* d = db ? db->stageDefinitions.Get(e->world, s + 1) : nullptr;
     if (eng::Text* t = detailNumber_.Get()) t->SetText(Format(kStageNumberKey, std::to_string(s + 1)));
+    // An open stage shows its picture, so the player sees what it is before going in.
+    const std::string picture =
+        Acknowledged() >= RequiredProgress(e->world, s + 1) ? StageIcon(e->world, s + 1) : "";
+    if (eng::Image* img = detailPictureImage_.Get(); img && !picture.empty()) img->sprite = picture;
+    if (eng::GameObject* o = detailPicture_.Get())
+        o->SetActive(!picture.empty() && detailPictureImage_.Get());
     // A stage's name is shown once it has been cleared.
     if (eng::Text* t = detailName_.Get()) t->SetText(cleared && d ? GameManager::Localize(d->nameKey) : "");
     if (eng::Text* t = detailStatus_.Get())

@@ -33,6 +33,8 @@ struct StageSelectEntry {
 
 class StageSelectView {
 public:
+    // Each stage's picture, made from the stage itself: <folder><kind>_<NNN>.png.
+    static constexpr const char* kStageIconFolder = "art/stages/icons/";
     static constexpr int kSlots = 100;
     static constexpr int kPageSlots = 50;
     static constexpr const char* kRootPath = "UiRoot/Stages";
@@ -97,6 +99,8 @@ private:
     std::array<eng::Handle<StageSlotParts>, kSlots> slots_;
     eng::Handle<eng::Text> detailNumber_, detailName_, detailStatus_;
     eng::Handle<eng::GameObject> detailMedals_[3];
+    eng::Handle<eng::GameObject> detailPicture_;
+    eng::Handle<eng::Image> detailPictureImage_;
     AnimatedButtonGroup slotTargets_, pagerTargets_;
     float arrowPulse_ = 0;
     float arrowBaseX_[2] = {0, 0};

@@ -42,6 +42,10 @@ void WorldSelectScreenController::Start() {
     StartRoutine(WorldSelectRoutine());
 }
 
+void WorldSelectScreenController::OnDestroy() {
+    if (WorldSelectView* view = View()) view->StopPreview();
+}
+
 void WorldSelectScreenController::Update() {
     if (leaving_) TickViews();
 }

@@ -19,6 +19,7 @@ public:
     static void Fields(eng::FieldList<WorldSelectScreenController>&) {}
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     WorldSelectState State() const { return machine_.Current(); }
     bool Leaving() const { return leaving_; }

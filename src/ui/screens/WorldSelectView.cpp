@@ -1,13 +1,17 @@
 #include "ui/screens/WorldSelectView.h"
 
+#include <cctype>
+
 #include "core/app/GameManager.h"
 #include "core/audio/SoundNames.h"
+#include "core/data/StageKind.h"
 #include "core/flow/SceneContentLoader.h"
 #include "core/input/PlayerInputState.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
+#include "engine/video/VideoPlayer.h"
 #include "ui/framework/MenuButtonTarget.h"
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
@@ -51,7 +55,8 @@ WorldSelectView::WorldSelectView(const SceneContentLoader& content) {
         if (!card) card = &o->AddComponent<CarouselCard>();
         cards_[i] = card;
     }
-    preview_ = Find(content, root + "/Cards/Centre/Emblem");
+    preview_ = Find(content, root + "/Cards/Centre/Preview");
+    if (eng::GameObject* p = preview_.Get()) previewPlayer_ = p->GetComponent<eng::VideoPlayer>();
     if (eng::GameObject* c = Find(content, root + "/Cards/Centre/Face")) confirmTargets_.Add(TargetOn(c, 0));
     // The arrows turn the carousel, and so do the side cards under the pointer.
     if (eng::GameObject* l = Find(content, root + "/ArrowLeft/Face")) leftTargets_.Add(TargetOn(l, 1));
@@ -120,7 +125,25 @@ void WorldSelectView::Open() {
     PutAtRest();
     if (eng::Text* t = title_.Get()) t->SetText(GameManager::Localize(kTitleKey));
     RefreshTexts();
+    PlayPreview(CurrentWorld());
     for (AnimatedButtonGroup* g : {&confirmTargets_, &leftTargets_, &rightTargets_}) g->ResetAll();
+}
+
+std::string WorldSelectView::PreviewClip(int world) {
+    std::string kind = StageKindName(StageKindOf(world));
+    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return kPreviewPrefix + kind;
+}
+
+void WorldSelectView::PlayPreview(int world) {
+    eng::VideoPlayer* player = previewPlayer_.Get();
+    if (!player) return;
+    player->SetClip(PreviewClip(world));
+    player->Play();
+}
+
+void WorldSelectView::StopPreview() {
+    if (eng::VideoPlayer* player = previewPlayer_.Get()) player->Stop();
 }
 
 void WorldSelectView::RefreshTexts() {
@@ -179,6 +202,7 @@ void WorldSelectView::Move(int direction) {
     }
     slideTimer = kSlideSeconds;
     if (CarouselCard* c = Card(WorldCard::Centre)) c->SetVisible(false);
+    PlayPreview(CurrentWorld());
     if (eng::GameObject* p = preview_.Get()) p->SetActive(false);
     GameManager::PlayCursorSound();
     RefreshTexts();

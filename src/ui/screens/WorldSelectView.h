@@ -4,6 +4,7 @@
 // arrows or a side card) turn it with a short slide; confirm (or a click on the centre card) picks the
 // world. Its position lasts for the whole run, and stage select reads the world from it.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -13,6 +14,7 @@
 namespace eng {
 class GameObject;
 class Text;
+class VideoPlayer;
 }  // namespace eng
 
 namespace jiffy {
@@ -33,6 +35,8 @@ public:
     static constexpr const char* kNotReadyKey = "worlds.not_ready";
     static constexpr float kSlideSeconds = 0.25f;
     static constexpr int kStartBit = 22, kRightMouseBit = 25;
+    // The looping movie of each world, recorded from its play: "movies/world_<kind>".
+    static constexpr const char* kPreviewPrefix = "movies/world_";
 
     bool decided = false;
     bool cancelled = false;
@@ -50,6 +54,11 @@ public:
     void DisableInput();
     void Show() { root_.RequestShow(); }
     bool ApplyVisibility() { return root_.Apply(); }
+    // Starts the preview movie of a world from its beginning; stops it when the screen goes.
+    void PlayPreview(int world);
+    void StopPreview();
+    static std::string PreviewClip(int world);
+    const eng::VideoPlayer* PreviewPlayer() const { return previewPlayer_.Get(); }
     VisibilityHandle& Handle() { return root_; }
 
     // Worlds without stages yet are shown with a ribbon and refuse the confirm.
@@ -73,6 +82,7 @@ private:
     VisibilityHandle root_;
     eng::Handle<eng::Text> title_, descriptionA_, descriptionB_;
     eng::Handle<eng::GameObject> preview_;
+    eng::Handle<eng::VideoPlayer> previewPlayer_;
     std::array<eng::Handle<CarouselCard>, 5> cards_;
     AnimatedButtonGroup confirmTargets_, leftTargets_, rightTargets_;
     std::vector<bool> ready_;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace {
 
@@ -26,6 +30,29 @@ TEST(AudioClip, DecodesOggVorbisToItsExactLengthAndTone) {
     EXPECT_NEAR(rising, 500, 2);
     EXPECT_GT(peak, 3000);
     EXPECT_EQ(clip->At(100, 0), clip->At(100, 1));  // mono answers alike for both channels
+}
+
+TEST(AudioClip, ALongFileDecodedBesideTheGamePlaysTheSameSamplesAsOneDecodedWhole) {
+    std::string error;
+    auto streamed = eng::AudioClip::LoadOggFile(kData + "/long_tone.ogg", error);
+    ASSERT_TRUE(streamed) << error;
+    std::ifstream in(kData + "/long_tone.ogg", std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto whole = eng::AudioClip::DecodeOgg(bytes.data(), bytes.size(), "long_tone.ogg", error);
+    ASSERT_TRUE(whole) << error;
+    // Its length is known at once; a mixer started at once plays what the whole decode holds.
+    EXPECT_EQ(streamed->Frames(), whole->Frames());
+    auto mixed = [](eng::AudioClipPtr clip) {
+        eng::AudioMixer mixer(8000);
+        auto v = mixer.CreateVoice();
+        mixer.SetClip(v, std::move(clip));
+        mixer.Play(v);
+        std::vector<float> out(2 * 40000);
+        for (int at = 0; at < 40000; at += 500) mixer.Render(out.data() + 2 * at, 500);
+        return out;
+    };
+    EXPECT_EQ(mixed(streamed), mixed(whole));
+    EXPECT_EQ(streamed->Samples(), whole->Samples());
 }
 
 TEST(AudioClip, BadInputGivesAnErrorNamingTheFile) {

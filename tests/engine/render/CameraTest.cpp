@@ -82,4 +82,32 @@ TEST_F(CameraTest, MainPrefersMarkedActiveCamera) {
     EXPECT_EQ(Camera::Main(world), &a);
 }
 
+TEST_F(CameraTest, MainIsTheFirstInTheTreeNotTheFirstMadeAndSkipsWhatIsGoing) {
+    Camera& a = Make(Projection::Perspective);
+    Camera& b = Make(Projection::Perspective);
+    // b's object moved in front of a's: a walk of the tree meets b first.
+    b.Object().SetSiblingIndex(0);
+    EXPECT_EQ(Camera::Main(world), &b);
+    // Under a parent that comes later again, and marked main along with a: still the tree decides.
+    auto& late = world.CreateObject("late");
+    b.Object().SetParent(&late);
+    a.main = b.main = true;
+    EXPECT_EQ(Camera::Main(world), &a);
+    // A root on its way out is not looked at, nor is a disabled camera.
+    world.Destroy(a.Object());
+    EXPECT_EQ(Camera::Main(world), &b);
+    b.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(world), nullptr);
+}
+
+TEST_F(CameraTest, SizeAllReachesSleepingCamerasWhenTheyWake) {
+    auto& parent = world.CreateObject("off");
+    parent.SetActive(false);
+    auto& child = world.CreateObject("cam", &parent);
+    auto& c = child.AddComponent<Camera>();
+    Camera::SizeAll(world, {800, 600});
+    parent.SetActive(true);
+    EXPECT_EQ(c.TargetSize(), glm::ivec2(800, 600));
+}
+
 }  // namespace

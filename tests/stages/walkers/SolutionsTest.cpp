@@ -57,5 +57,21 @@ TEST_F(ScriptedWalkers, DoingNothingEarnsNoThreeMedals) {
     }
 }
 
+// Every way a walker stage is lost, each shown by a script of its own: caught with the short hold,
+// held the long while, dropped through the hero's own door, the walking hero's fall into a gap, and
+// the visitor's bump into a plain walker.
+TEST_F(ScriptedWalkers, EachWayOfFailingFails) {
+    for (const char* name : {"walkers_fail_caught", "walkers_fail_held", "walkers_fail_own_door",
+                             "walkers_fail_pit", "walkers_fail_visitor"}) {
+        const std::string script = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
+        ASSERT_FALSE(script.empty()) << name;
+        std::string error;
+        const nlohmann::json state = Play(script, error);
+        EXPECT_EQ(error, "") << name;
+        EXPECT_EQ(state["failed"], true) << name;
+        EXPECT_EQ(state["medals"], 0) << name;
+    }
+}
+
 }  // namespace
 }  // namespace jiffy::test

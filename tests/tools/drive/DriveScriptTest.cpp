@@ -22,9 +22,11 @@ monkey 600
 shot out.png
 state
 timing
+screen main_menu
+record frames 6.5
 )");
     ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_EQ(r.commands.size(), 15u);
+    ASSERT_EQ(r.commands.size(), 17u);
     EXPECT_EQ(r.commands[0].kind, CommandKind::Wait);
     EXPECT_DOUBLE_EQ(r.commands[0].seconds, 1.5);
     EXPECT_EQ(r.commands[2].input, "pad.south");
@@ -35,6 +37,10 @@ timing
     EXPECT_EQ(r.commands[8].kind, CommandKind::UntilScene);
     EXPECT_EQ(r.commands[8].number, 5);
     EXPECT_EQ(r.commands[12].path, "out.png");
+    EXPECT_EQ(r.commands[15].screen, "main_menu");
+    EXPECT_EQ(r.commands[16].kind, CommandKind::Record);
+    EXPECT_EQ(r.commands[16].path, "frames");
+    EXPECT_DOUBLE_EQ(r.commands[16].seconds, 6.5);
 }
 
 TEST(DriveScript, BadLinesNameTheLine) {
@@ -46,6 +52,9 @@ TEST(DriveScript, BadLinesNameTheLine) {
         {"until dawn", "until takes"},
         {"press Return now", "unexpected \"now\""},
         {"wait -1", "wait needs"},
+        {"screen", "screen needs a screen name"},
+        {"record frames", "record needs"},
+        {"record frames 0", "record needs"},
     };
     for (auto [text, expected] : cases) {
         auto r = ParseScript(text, "s");

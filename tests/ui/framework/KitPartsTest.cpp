@@ -91,7 +91,10 @@ TEST(ContainerShapesTest, BandAndLayersStandWhereTheyShould) {
     EXPECT_FLOAT_EQ(pie.Vertices()[0].position.y, -220);
     EXPECT_FLOAT_EQ(pie.Vertices()[2].position.y, -250);
     EXPECT_FLOAT_EQ(pie.Vertices()[4].position.y, -200);
-    EXPECT_EQ(pie.Vertices()[0].colour, glm::vec4(0, 0, 0, 1)) << "dark on the left when not mirrored";
+    // Without a palette every layer is white: shaded on the left when not mirrored, yet never black.
+    EXPECT_LT(pie.Vertices()[0].colour.r, pie.Vertices()[1].colour.r) << "shaded on the left";
+    EXPECT_GT(pie.Vertices()[0].colour.r, 0.5f) << "the shade keeps the paint's colour";
+    EXPECT_EQ(pie.Vertices()[0].colour.a, 1.0f);
 
     pie.BuildLayers(30.0f / 180.0f, 0, false);
     EXPECT_NEAR(pie.Vertices()[0].position.y, -220 + 28.868f, 1e-3f);

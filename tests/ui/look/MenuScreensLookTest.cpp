@@ -10,6 +10,7 @@
 
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
+#include "core/flow/DrawingRig.h"
 #include "core/flow/GameRig.h"
 #include "core/flow/TitleScreenController.h"
 #include "engine/input/InputEvent.h"
@@ -28,6 +29,8 @@ namespace jiffy {
 namespace {
 
 using test::DataFolder;
+using test::DrawingRig;
+using test::FocusPixels;
 
 struct Shot {
     glm::ivec2 size;
@@ -39,79 +42,6 @@ void PrintTo(const Shot& shot, std::ostream* os) {
 }
 
 class MenuScreensLook : public ::testing::TestWithParam<Shot> {};
-
-class DrawingRig {
-public:
-    DrawingRig(const std::filesystem::path& data, glm::ivec2 size) : host_(Options(size)) {
-        SteamApiHost::ResetStatics();
-        std::string error;
-        ok_ = host_.Start(error);
-        EXPECT_TRUE(ok_) << error;
-        SteamStartInfo start;
-        start.DataFolder = data.string();
-        start.SystemUserName = "tester";
-        start.Locale = LocaleOfLanguage("english");
-        SteamApiHost::SetStartInfo(start);
-        LaunchOptions launch;
-        launch.dataFolder = data.string();
-        launch.clock = [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
-        launch.resizeWindow = false;
-        if (ok_) ok_ = LaunchGame(host_, launch, error);
-        EXPECT_TRUE(ok_) << error;
-    }
-    ~DrawingRig() {
-        host_.GetWorld().Clear();
-        EndGame();
-    }
-    static eng::HostOptions Options(glm::ivec2 size) {
-        eng::HostOptions o = test::RigOptions();
-        o.needDisplay = true;
-        o.size = size;
-        return o;
-    }
-    eng::Host& Host() { return host_; }
-    bool Ok() const { return ok_; }
-    void Frame(bool draw = false) {
-        host_.Frame(1.0f / 60, draw);
-        SettleBackgroundWork(host_.GetWorld());
-    }
-    bool Until(const std::function<bool()>& done, float seconds = 30) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void Tap(const std::string& key) {
-        eng::InputEvent e;
-        e.kind = eng::InputEventKind::KeyDown;
-        e.key = key;
-        host_.Inject(e);
-        Frame();
-        e.kind = eng::InputEventKind::KeyUp;
-        host_.Inject(e);
-        Frame();
-    }
-
-private:
-    eng::Host host_;
-    bool ok_ = false;
-};
-
-int FocusPixels(const std::string& path) {
-    eng::Picture picture;
-    std::string error;
-    if (!eng::Picture::Load(path, picture, error)) return -1;
-    int n = 0;
-    for (size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
-        const uint8_t* p = &picture.pixels[i];
-        n += p[0] > 230 && p[1] > 190 && p[1] < 225 && p[2] < 90;
-    }
-    return n;
-}
 
 TEST_P(MenuScreensLook, OptionsRunSelectAndRecords) {
     const Shot shot = GetParam();

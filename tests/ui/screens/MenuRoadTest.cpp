@@ -4,6 +4,7 @@
 // and is there when the game starts again. Also the reveals of stages that new progress opens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "core/app/GameManager.h"
 #include "core/flow/GameRig.h"
 #include "core/flow/SceneId.h"
+#include "engine/video/VideoPlayer.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
@@ -89,6 +91,15 @@ TEST_P(MenuRoad, WalksToBoardStageOneAndBackAndTheDayReachesTheSave) {
         UiViewRoot* ui = GameManager::GetUiRoot();
         ASSERT_NE(ui, nullptr);
         EXPECT_EQ(ui->WorldSelect()->CurrentWorld(), static_cast<int>(StageKind::Board));
+        // The carousel played the preview of the world it showed, and every world has one.
+        const eng::VideoPlayer* preview = ui->WorldSelect()->PreviewPlayer();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->clip, WorldSelectView::PreviewClip(static_cast<int>(StageKind::Board)));
+        EXPECT_TRUE(preview->IsPrepared());
+        for (int world : GameManager::GetIdList())
+            EXPECT_TRUE(std::filesystem::exists(std::string(JIFFY_SOURCE_DIR) + "/content/" +
+                                                WorldSelectView::PreviewClip(world) + ".ogv"))
+                << world;
         EXPECT_EQ(gm->CurrentKind, static_cast<int>(StageKind::Board));
         EXPECT_EQ(gm->StageIndex, 0);
         EXPECT_EQ(ui->StageSelect()->worlds.at(2).selected, 0);

@@ -159,6 +159,22 @@ TEST(ResultLedgerTest, InStageConditionsAreMetOnlyAfterAClearOfTheirStage) {
     EXPECT_TRUE(f.out.empty()) << "collected once";
 }
 
+// The message that announces a goal names it as the collection lists it: world, stage and threshold
+// written in, never the bare placeholders.
+TEST(ResultLedgerTest, AnnouncedGoalNamesHaveTheirWorldStageAndThresholdWrittenIn) {
+    using K = UnlockConditionKind;
+    Fixture f;
+    f.save.SetMedalRating(2, 0, 3);
+    f.db.unlockConditions.items = {Fixture::Condition(10, K::MedalTotal, 4, 3, 2, 7)};
+    const auto localize = [](const std::string& key) -> std::string {
+        if (key == "cond.10") return "{world} {stage}: {0} medals";
+        if (key == "collection.world.2") return "The Board";
+        return "?";
+    };
+    ResultLedger::CheckUnlockConditions(f.save, f.db, nullptr, 0, localize, nullptr, f.out);
+    EXPECT_EQ(f.out, (std::vector<QueuedMessage>{{MK::RewardIcon, 7, "The Board 4: 3 medals"}}));
+}
+
 TEST(ResultLedgerTest, ConditionRewardsGrantWhatTheyNameInTableOrder) {
     using K = UnlockConditionKind;
     Fixture f;

@@ -120,5 +120,21 @@ TEST(ResultsFlow, AStageIsPausedResumedReplayedAndLeft) {
     EXPECT_EQ(save.CounterA, 0);
 }
 
+TEST(ResultsFlow, PullingOutThePadPausesTheStage) {
+    DataFolder data("pad-unplug");
+    GameRig rig(data.path);
+    const Played p = Play(rig, ReadScript("pad_unplug_pauses"));
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.logged.empty()) << p.logged.front();
+    ASSERT_EQ(p.states.size(), 4u);
+    EXPECT_FALSE(p.states[0]["paused"]);
+    EXPECT_TRUE(p.states[1]["paused"]) << "the stage pauses as the pad goes";
+    EXPECT_TRUE(p.states[2]["paused"]);
+    EXPECT_EQ(p.states[2]["time"], p.states[1]["time"]) << "and its clock stands";
+    EXPECT_FALSE(p.states[3]["paused"]);
+    EXPECT_GT(p.states[3]["time"].get<double>(), p.states[2]["time"].get<double>() + 0.5);
+    EXPECT_EQ(p.states[3]["scene"], static_cast<int>(SceneId::StageBoard));
+}
+
 }  // namespace
 }  // namespace jiffy::test

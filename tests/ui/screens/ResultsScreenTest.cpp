@@ -132,6 +132,7 @@ TEST_F(ResultsScreen, QueuedMessagesWaitWhileHeldThenShowOneWindowEachWithTheirR
     EXPECT_EQ(panel->PendingCount(), 3) << "two waiting and one on screen";
     EXPECT_NE(popup.BodyText().find("Seven"), std::string::npos);
     EXPECT_EQ(popup.RewardIcon(), "art/icons/icon_007");
+    EXPECT_TRUE(popup.UnlockFrameShown());
     EXPECT_EQ(popup.ButtonLabel(2), "OK");
     Shot("reward_icon");
 
@@ -146,6 +147,7 @@ TEST_F(ResultsScreen, QueuedMessagesWaitWhileHeldThenShowOneWindowEachWithTheirR
     rig->Seconds(0.7f);
     EXPECT_NE(popup.BodyText().find("Fifty"), std::string::npos);
     EXPECT_FALSE(popup.RewardShown()) << "points have no picture";
+    EXPECT_FALSE(popup.UnlockFrameShown()) << "nor the unlock frame";
 
     rig->Tap("Return");
     rig->Seconds(0.7f);

@@ -10,6 +10,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
 #include "core/data/GameDatabase.h"
+#include "core/flow/DrawingRig.h"
 #include "core/flow/GameRig.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
@@ -30,6 +31,7 @@ namespace jiffy {
 namespace {
 
 using test::DataFolder;
+using test::DrawingRig;
 
 struct Size {
     glm::ivec2 size;
@@ -40,132 +42,13 @@ void PrintTo(const Size& s, std::ostream* os) {
     *os << s.name;
 }
 
-// The whole game drawing into a hidden window of the given size.
-class DrawingRig {
-public:
-    DrawingRig(const std::filesystem::path& data, glm::ivec2 size) : host_(Options(size)) {
-        SteamApiHost::ResetStatics();
-        std::string error;
-        ok_ = host_.Start(error);
-        EXPECT_TRUE(ok_) << error;
-        SteamStartInfo start;
-        start.DataFolder = data.string();
-        start.SystemUserName = "Tinker <b>Tess</b>";
-        start.Locale = LocaleOfLanguage("english");
-        SteamApiHost::SetStartInfo(start);
-        LaunchOptions launch;
-        launch.dataFolder = data.string();
-        launch.clock = [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
-        launch.resizeWindow = false;
-        if (ok_) ok_ = LaunchGame(host_, launch, error);
-        EXPECT_TRUE(ok_) << error;
-    }
-    ~DrawingRig() {
-        host_.GetWorld().Clear();
-        EndGame();
-    }
-    static eng::HostOptions Options(glm::ivec2 size) {
-        eng::HostOptions o = test::RigOptions();
-        o.needDisplay = true;
-        o.size = size;
-        return o;
-    }
-    bool Ok() const { return ok_; }
-    void Frame(bool draw = false) {
-        host_.Frame(1.0f / 60, draw);
-        SettleBackgroundWork(host_.GetWorld());
-    }
-    bool Until(const std::function<bool()>& done, int frames = 3600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void Tap(const std::string& key) {
-        eng::InputEvent e;
-        e.kind = eng::InputEventKind::KeyDown;
-        e.key = key;
-        host_.Inject(e);
-        Frame();
-        e.kind = eng::InputEventKind::KeyUp;
-        host_.Inject(e);
-        Frame();
-    }
-    // A left click on the middle of an interface object, as the mouse would give it.
-    void Click(eng::GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        auto* rect = o->GetComponent<eng::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        glm::vec2 centre(0);
-        for (glm::vec2 c : rect->CanvasCorners()) centre += c * 0.25f;
-        const glm::vec2 screen = host_.GetWorld().Service<eng::CanvasSystem>()->ScreenSize();
-        const float scale = screen.x / 1920.0f;
-        eng::InputEvent e;
-        e.position = {screen.x * 0.5f + centre.x * scale, screen.y * 0.5f - centre.y * scale};
-        e.button = 1;
-        e.kind = eng::InputEventKind::MouseMove;
-        host_.Inject(e);
-        Frame();
-        e.kind = eng::InputEventKind::MouseDown;
-        host_.Inject(e);
-        Frame();
-        e.kind = eng::InputEventKind::MouseUp;
-        host_.Inject(e);
-        Frame();
-    }
-    eng::GameObject* At(const std::string& path) {
-        for (const auto& scene : host_.GetWorld().Scenes())
-            for (const auto& root : scene->Roots())
-                if (root->Name() == "UiRoot")
-                    if (eng::GameObject* o = root->FindChild(path)) return o;
-        return nullptr;
-    }
-    // Closes the messages a screen queued, one window at a time, by the mouse or by Return.
-    void CloseMessages(bool byMouse = false) {
-        for (int i = 0; i < 1200; ++i) {
-            MessageQueuePanel* panel = Find<MessageQueuePanel>();
-            if (!panel) {
-                for (int k = 0; k < 3; ++k) Frame();  // the screen takes input again from its next step
-                return;
-            }
-            MessageWindow* w = panel->CurrentWindow();
-            if (w && !w->done && host_.GetWorld().GetTime().frameCount % 20 == 0) {
-                if (byMouse)
-                    Click(At("Popup/Panel/Buttons/Single/Face"));
-                else
-                    Tap("Return");
-            } else {
-                Frame();
-            }
-        }
-        ADD_FAILURE() << "the messages never closed";
-    }
-    int Scene() { return Probe(host_.GetWorld()).scene; }
-    template <typename T>
-    T* Find() {
-        return host_.GetWorld().FindFirst<T>(true);
-    }
-    bool Shot(const std::string& path) {
-        Frame(true);
-        std::string error;
-        const bool ok = host_.Screenshot(path, error);
-        EXPECT_TRUE(ok) << error;
-        return ok;
-    }
-
-private:
-    eng::Host host_;
-    bool ok_ = false;
-};
-
 class ScreensLook : public ::testing::TestWithParam<Size> {};
 
 TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
     const Size s = GetParam();
     testing::LogCapture log;
     DataFolder folder(std::string("screens-look-") + s.name);
-    DrawingRig game(folder.path, s.size);
+    DrawingRig game(folder.path, s.size, "Tinker <b>Tess</b>");
     ASSERT_TRUE(game.Ok());
     ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::Title); }));
     const std::filesystem::path out = std::filesystem::path(JIFFY_TEST_OUTPUT) / "screens";

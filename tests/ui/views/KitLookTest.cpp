@@ -10,6 +10,7 @@
 
 #include "core/app/GameManager.h"
 #include "core/data/StageRecord.h"
+#include "core/flow/DrawingRig.h"
 #include "core/flow/GameRig.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/RectTransform.h"
@@ -31,6 +32,8 @@ namespace jiffy {
 namespace {
 
 using test::DataFolder;
+using test::DrawingRig;
+using test::FocusPixels;
 
 struct Shot {
     glm::ivec2 size;
@@ -42,57 +45,6 @@ void PrintTo(const Shot& shot, std::ostream* os) {
 }
 
 class KitLook : public ::testing::TestWithParam<Shot> {};
-
-// The whole game drawing into a hidden window of the given size.
-class DrawingRig {
-public:
-    DrawingRig(const std::filesystem::path& data, glm::ivec2 size) : host_(Options(size)) {
-        SteamApiHost::ResetStatics();
-        std::string error;
-        ok_ = host_.Start(error);
-        EXPECT_TRUE(ok_) << error;
-        SteamStartInfo start;
-        start.DataFolder = data.string();
-        start.SystemUserName = "tester";
-        start.Locale = LocaleOfLanguage("english");
-        SteamApiHost::SetStartInfo(start);
-        LaunchOptions launch;
-        launch.dataFolder = data.string();
-        launch.clock = [] { return CalendarReading{{2026, 3, 1, 12, 0, 0}, 250}; };
-        launch.resizeWindow = false;
-        if (ok_) ok_ = LaunchGame(host_, launch, error);
-        EXPECT_TRUE(ok_) << error;
-    }
-    ~DrawingRig() {
-        host_.GetWorld().Clear();
-        EndGame();
-    }
-    static eng::HostOptions Options(glm::ivec2 size) {
-        eng::HostOptions o = test::RigOptions();
-        o.needDisplay = true;
-        o.size = size;
-        return o;
-    }
-    eng::Host& Host() { return host_; }
-    bool Ok() const { return ok_; }
-
-private:
-    eng::Host host_;
-    bool ok_ = false;
-};
-
-// Counts pixels near the focus ring's yellow in a written picture.
-int FocusPixels(const std::string& path) {
-    eng::Picture picture;
-    std::string error;
-    if (!eng::Picture::Load(path, picture, error)) return -1;
-    int n = 0;
-    for (size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
-        const uint8_t* p = &picture.pixels[i];
-        n += p[0] > 230 && p[1] > 190 && p[1] < 225 && p[2] < 90;
-    }
-    return n;
-}
 
 TEST_P(KitLook, SampleScreens) {
     const Shot shot = GetParam();
@@ -156,6 +108,11 @@ TEST_P(KitLook, SampleScreens) {
             popup.Handle().RequestShow();
         },
         30);
+    popup.Open(2, 7);
+    popup.SetBody(2, "Collection goal met! A new icon");
+    popup.PlayPanelState(0);
+    take(
+        "popup_unlock", [&] { popup.Handle().RequestShow(); }, 30);
 
     // The end of a stage: the clear popup, the failed notice, the run's list and the stage prompt.
     OverlayPopupView& clear = *ui->ClearPopup();

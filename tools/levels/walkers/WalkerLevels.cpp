@@ -187,8 +187,9 @@ Outcome Play(Game& game, int stage, const std::vector<Step>& plan, double limit)
         press("Return");
     }
     std::string e, state;
-    const bool done = game.Run("until cleared\n", 60, e) || true;
-    (void)done;
+    // Play on until the stage is decided; a lost plan stops at its loss rather than running out the
+    // clock, and a stage left neither won nor lost gives up after a while.
+    for (double waited = 0; waited < limit && !decided(); waited += 0.5) game.Run("wait 0.5\n", 60, e);
     game.Run("state\n", 60, e, &state);
     if (!state.empty()) {
         nlohmann::json j = nlohmann::json::parse(state);
@@ -197,7 +198,6 @@ Outcome Play(Game& game, int stage, const std::vector<Step>& plan, double limit)
         out.medals = j["medals"];
         out.time = j["time"];
     }
-    (void)limit;
     out.script = script;
     return out;
 }

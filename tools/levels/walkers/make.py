@@ -91,6 +91,11 @@ def build(design):
                 out.append(ref(held, position=(x + 0.3, y + (0.5 if held == "boulder" else 0.35))))
         elif kind in ("trapdoor", "bars", "bridge"):  # x, y
             out.append(ref(kind, position=args[:2]))
+        elif kind == "piece":  # any piece: name, x, y, and optionally overrides and a yaw
+            piece, x, y = args[:3]
+            override = args[3] if len(args) > 3 else None
+            yaw = args[4] if len(args) > 4 else 0
+            out.append(ref(piece, position=(x, y), override=override, rotation=(0, yaw, 0) if yaw else None))
         else:
             raise SystemExit("unknown item " + kind)
     return {"name": "WalkerStage", "children": out}
@@ -153,6 +158,16 @@ def main():
             for i in range(1, len(designs) + 1)]
     defs["entries"] = mine + others
     write_lines("tables/stage_definitions", defs["entries"])
+    # Collection goals met on a particular walker stage follow that stage's number.
+    places = {g: i for i, d in enumerate(designs, start=1) for g in d.get("goals", [])}
+    if places:
+        goals_path = os.path.join(CONTENT, "tables/unlock_conditions.json")
+        with open(goals_path, encoding="utf-8") as f:
+            goals = json.load(f)
+        for e in goals["entries"]:
+            if e["id"] in places:
+                e["stage"] = places[e["id"]]
+        write_lines("tables/unlock_conditions", goals["entries"])
     with open(os.path.join(os.path.dirname(__file__), "plans.json"), "w") as f:
         json.dump([d["plan"] for d in designs], f)
         f.write("\n")

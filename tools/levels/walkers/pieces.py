@@ -521,3 +521,97 @@ _all2 = all_pieces
 def all_pieces():  # noqa: F811
     _all2()
     effects()
+
+
+# --- parcels --------------------------------------------------------------------------------------
+
+def parcels():
+    """Parcels: wrapped boxes that stop anyone walking into them and hide what stands behind them,
+    and flat parcels that plug a gap in the floor. Sand carries either off: its collider goes, and
+    what stood on or behind it is free."""
+    paper, string = "#D9B27C", "#8A3A2A"
+    write(PIECES + "/parcel", node("Parcel", layer=LAYER_PROPS, components=[
+        {"type": "BoxCollider2D", "size": [0.9, 1.1], "offset": [0, 0.55], "friction": 0.6},
+        {"type": "AnimationQueue", "target": "Wrap"}, {"type": "PickupProp"}], children=[
+        node("Wrap", components=[{"type": "Animator", "controller": CLIPS + "/prop"}], children=[
+            node("Rig", children=[
+                node("Box", position=[0, 0.55, 0], components=[mesh("box", [0.9, 1.1, 0.9], paper, 0.04)]),
+                node("String", position=[0, 0.55, -0.01], components=[mesh("box", [0.12, 1.12, 0.92], string)]),
+                node("Band", position=[0, 0.55, 0], components=[mesh("box", [0.92, 0.12, 0.92], string)]),
+                node("Bow", position=[0, 1.15, 0], rotation=[90, 0, 0],
+                     components=[mesh("torus", [0.34, 0.1, 0.34], string)])])])]))
+    # The plug sits in a gap of 1 with its top flush with the floor; stages set its width.
+    write(PIECES + "/plug", node("ParcelFlat", layer=LAYER_PROPS, components=[
+        {"type": "BoxCollider2D", "size": [1.0, 0.3], "offset": [0, -0.15], "friction": 0.6},
+        {"type": "AnimationQueue", "target": "Wrap"}, {"type": "PickupProp"}], children=[
+        node("Wrap", components=[{"type": "Animator", "controller": CLIPS + "/prop"}], children=[
+            node("Rig", children=[
+                node("Slab", position=[0, -0.15, 0], components=[mesh("box", [1.0, 0.3, 1.4], paper, 0.04)]),
+                node("String", position=[0, -0.15, -0.01], components=[mesh("box", [1.02, 0.08, 1.42], string)])])])]))
+
+
+_all3 = all_pieces
+
+
+def all_pieces():  # noqa: F811
+    _all3()
+    parcels()
+
+
+def side_bridges():
+    """Bridges worked from a post beside the gap rather than over it, so that a trap door and a
+    bridge can serve the same gap: `bridge_left` stands left of its gap, `bridge_right` right of it."""
+    for name, dx in [("bridge_left", 1.6), ("bridge_right", -1.6)]:
+        write(PIECES + "/" + name, target("Bridge", "bridge", [
+            node("Bridge", active=False, position=[dx, 0, 0], children=[
+                node("SceneryBridge", position=[0, -0.15, 0], layer=LAYER_PROPS,
+                     components=[{"type": "BoxCollider2D", "size": [2.0, 0.3]}], children=[
+                    node("Planks", components=[mesh("box", [2.0, 0.26, 1.4], "#D8A86A", 0.05)])])])],
+            [dx, -0.15, 0], [1.9, 0.3], "#7AD84A"))
+
+
+_all4 = all_pieces
+
+
+def all_pieces():  # noqa: F811
+    _all4()
+    side_bridges()
+
+
+def clear_bars():
+    """Bars whose success probe the walkers' own probes look through, so that bars still down do not
+    stop anyone walking past them."""
+    write(PIECES + "/bars_clear", target("Bars", "bars", [
+        node("Bars", active=False, layer=LAYER_PROPS, children=[
+            node("SceneryBars", position=[0, 0.8, 0], layer=LAYER_PROPS,
+                 components=[{"type": "BoxCollider2D", "size": [0.4, 1.6]}]),
+            node("Rail", position=[0, 1.6, 0], components=[mesh("box", [0.5, 0.12, 1.0], "#3A3A42", 0.03)])] + [
+            node("Bar %d" % i, position=[0, 0.8, -0.36 + 0.24 * i], components=[
+                mesh("cylinder", [0.1, 1.6, 0.1], TIN, 0.02)]) for i in range(4)])],
+        [0, 0.8, 0], [0.5, 1.5], "#3FB8C2"))
+    for name in ("bars_clear", "bridge_left", "bridge_right"):
+        see_through(name, name)
+    see_through("trapdoor", "trapdoor_clear")
+
+
+def see_through(piece, out):
+    """A copy of a target whose success probe other probes look through (a probe is a trigger, and
+    triggers see each other): a trap door and a bridge over the same gap then do not spoil each
+    other's test."""
+    with open(os.path.join(CONTENT, PIECES + "/" + piece + ".json"), encoding="utf-8") as f:
+        data = json.load(f)
+    for c in data["children"]:
+        if c["name"] == "Probe":
+            c["name"] = "SceneryProbe"
+    for c in data["components"]:
+        if c["type"] == "TallyTarget":
+            c["successProbe"] = "SceneryProbe"
+    write(PIECES + "/" + out, data)
+
+
+_all5 = all_pieces
+
+
+def all_pieces():  # noqa: F811
+    _all5()
+    clear_bars()

@@ -98,3 +98,17 @@ DESIGNS = [
          ("walker", "grabber", -3, 0, 0), ("walker", "seeker", -7, 0, 1)],
      "plan": [(2.2, 0), (4.8, 1)]},
 ]
+
+# The later families live in files of their own.
+try:
+    import designs_mid
+except ImportError:
+    designs_mid = None
+try:
+    import designs_late
+except ImportError:
+    designs_late = None
+for _more in (designs_mid, designs_late):
+    if _more is not None:
+        DESIGNS = DESIGNS + _more.DESIGNS
+        TEXTS = TEXTS + getattr(_more, "TEXTS", [])

@@ -16,6 +16,7 @@
 #include "ui/framework/CursorMenu.h"
 #include "ui/framework/MenuButtonTarget.h"
 #include "ui/framework/MenuViewParts.h"
+#include "ui/screens/ConditionText.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/screens/card/CardText.h"
 
@@ -179,11 +180,8 @@ void CollectionView::DisableInput() {
 
 std::string CollectionView::FormatConditionText(const std::string& key, int32_t target, int32_t stage,
                                                 int32_t threshold) {
-    std::string text = GameManager::Localize(key);
-    ReplaceAll(text, "{world}", GameManager::Localize(kWorldKey + std::to_string(target)));
-    ReplaceAll(text, "{stage}", std::to_string(stage));
-    ReplaceAll(text, "{0}", MenuViewParts::FormatNumber(static_cast<uint32_t>(std::max(threshold, 0))));
-    return text;
+    return ConditionText::Format([](const std::string& k) { return GameManager::Localize(k); }, key, target,
+                                 stage, threshold);
 }
 
 std::string CollectionView::EntryName(const CollectionEntry& e) const {

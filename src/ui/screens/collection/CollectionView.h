@@ -46,7 +46,6 @@ public:
     static constexpr const char* kSecondWordKey = "collection.reward.second_word";
     static constexpr const char* kPointsKey = "collection.reward.points";
     static constexpr const char* kEmptyKey = "collection.empty";
-    static constexpr const char* kWorldKey = "collection.world.";
 
     bool decided = false;
     bool cancelled = false;

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/MenuViewParts.h"
+#include "ui/framework/MenuViewRoot.h"
 #include "ui/framework/PlainPanelView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
@@ -35,37 +36,43 @@ constexpr std::string_view kRollSound = "ui.draw_roll";
 constexpr std::string_view kBurstSound = "ui.reveal_burst";
 constexpr std::string_view kRevealSound = "ui.prize";
 
+// The views of the menu-panel content: the screen's frame and title, the draw menu, the effect
+// panels A to F and the prize popup, created and applied in this order.
 struct DrawViews : UiViewSet {
-    explicit DrawViews(const SceneContentLoader& content) : menu(content), popup(content) {
-        ScreenParts::BindHint(content);
+    explicit DrawViews(const SceneContentLoader& content) {
         title.handle =
             VisibilityHandle(MenuViewParts::Require(content, "DailyDrawViews", "UiRoot/DailyDraw"));
         title.label = MenuViewParts::RequireText(content, "DailyDrawViews", "UiRoot/DailyDraw/Title/Label");
+        menu = std::make_unique<DailyDrawView>(content);
         for (int i = 0; i < kEffectCount; ++i) {
             const std::string path = std::string("UiRoot/DailyDraw/Effect") + static_cast<char>('A' + i);
             effects[static_cast<size_t>(i)].handle =
                 VisibilityHandle(MenuViewParts::Require(content, "DailyDrawViews", path));
+            if (i == 0) popup = std::make_unique<DrawResultPopupView>(content);
         }
     }
     void ApplyVisibility() override {
         title.ApplyVisibility();
-        menu.ApplyVisibility();
-        popup.ApplyVisibility();
-        for (MenuViewParts& e : effects) e.ApplyVisibility();
+        menu->ApplyVisibility();
+        effects[0].ApplyVisibility();
+        popup->ApplyVisibility();
+        for (int i = 1; i < kEffectCount; ++i) effects[static_cast<size_t>(i)].ApplyVisibility();
     }
     MenuViewParts title;
-    DailyDrawView menu;
-    DrawResultPopupView popup;
+    std::unique_ptr<DailyDrawView> menu;
+    std::unique_ptr<DrawResultPopupView> popup;
     std::array<MenuViewParts, kEffectCount> effects;
 };
 
-const UiViewSetRegistration kViews([](const SceneContentLoader& content) -> std::unique_ptr<UiViewSet> {
-    return std::make_unique<DrawViews>(content);
-});
+const UiViewSetRegistration kViews(
+    [](const SceneContentLoader& content) -> std::unique_ptr<UiViewSet> {
+        return std::make_unique<DrawViews>(content);
+    },
+    UiContent::MenuPanels);
 
 DrawViews* Views() {
-    UiViewRoot* ui = GameManager::GetUiRoot();
-    return ui ? ui->ViewSet<DrawViews>() : nullptr;
+    MenuViewRoot* menu = GameServices::GetMenuViewRoot();
+    return menu ? menu->ViewSet<DrawViews>() : nullptr;
 }
 
 DailyDrawScreenController*& OpenScreen() {
@@ -196,15 +203,15 @@ void DailyDrawScreenController::RefreshTexts() {
     const DrawMenuMode mode = candidates_.empty()  ? DrawMenuMode::NothingLeft
                               : IsNewCalendarDay() ? DrawMenuMode::FirstOfDay
                                                    : DrawMenuMode::Regular;
-    v->menu.Open(mode, db->drawCosts.regularCost, db->drawCosts.firstDrawCost);
+    v->menu->Open(mode, db->drawCosts.regularCost, db->drawCosts.firstDrawCost);
 }
 
 void DailyDrawScreenController::SetInputEnabled(bool enabled) {
     if (DrawViews* v = Views()) {
         if (enabled)
-            v->menu.EnableInput();
+            v->menu->EnableInput();
         else
-            v->menu.DisableInput();
+            v->menu->DisableInput();
     }
     if (TickerView* t = ScreenParts::Ticker()) {
         if (enabled)
@@ -229,7 +236,7 @@ eng::Routine DailyDrawScreenController::DailyDrawRoutine() {
         }
         if (IsFadeSettled()) {
             DrawViews* v = Views();
-            if (v && v->menu.cancelled) break;
+            if (v && v->menu->cancelled) break;
             EnterState();
             UpdateState();
         }
@@ -266,7 +273,7 @@ void DailyDrawScreenController::EnterState() {
                 break;
             case DrawState::Decided:
                 SetInputEnabled(false);
-                states_.Request(v && v->menu.cancelled ? DrawState::Leave : DrawState::Draw);
+                states_.Request(v && v->menu->cancelled ? DrawState::Leave : DrawState::Draw);
                 break;
             case DrawState::Draw: {
                 const DailyDrawPrizeTable* prizes = Prizes();
@@ -300,7 +307,7 @@ void DailyDrawScreenController::EnterState() {
                 break;
             case DrawState::Result:
                 GameManager::PlaySfx(kRevealSound);
-                if (v && drawn_) v->popup.ShowPrize(drawn_->kind, drawn_->itemId);
+                if (v && drawn_) v->popup->ShowPrize(drawn_->kind, drawn_->itemId);
                 timer_ = kResultLockSeconds;
                 break;
             case DrawState::Leave:
@@ -324,7 +331,7 @@ void DailyDrawScreenController::UpdateState() {
             TickerView* t = ScreenParts::Ticker();
             bool refused = false;
             const int32_t cost = DrawCost();
-            if (!v->menu.Update(*in, t && t->IsBackClicked(), save ? save->Points : 0, cost, refused)) break;
+            if (!v->menu->Update(*in, t && t->IsBackClicked(), save ? save->Points : 0, cost, refused)) break;
             if (refused) {
                 // Tells the shortfall and comes back to the menu through the checks.
                 if (MessageQueuePanel* panel = CreateMessageQueuePanel()) {
@@ -366,7 +373,7 @@ void DailyDrawScreenController::TickViews() {
     if (!v) return;
     ScreenParts::ShowPoints();
     v->title.RequestShow();
-    v->menu.RequestShow();
+    v->menu->RequestShow();
     const DrawState s = states_.Current();
     // The bottom bar shows only while the menu can be used.
     if (s <= DrawState::Decided) {
@@ -378,7 +385,7 @@ void DailyDrawScreenController::TickViews() {
     if (s == DrawState::RevealB)
         for (int i = 1; i <= 3; ++i) v->effects[static_cast<size_t>(i)].RequestShow();
     if (s == DrawState::Result && drawn_) {
-        v->popup.RequestShow();
+        v->popup->RequestShow();
         v->effects[drawn_->kind == 1 ? 4 : 5].RequestShow();
     }
 }

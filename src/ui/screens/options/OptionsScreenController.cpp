@@ -11,6 +11,7 @@
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/screens/ScreenParts.h"
 #include "ui/screens/options/AudioSettingsView.h"
 #include "ui/screens/options/HelpPagesView.h"
 #include "ui/screens/options/OptionsCategoryView.h"
@@ -22,32 +23,8 @@ namespace {
 
 using S = OptionsScreenState;
 
-TickerView* Ticker() {
-    UiViewRoot* ui = GameManager::GetUiRoot();
-    return ui ? ui->Ticker() : nullptr;
-}
-
 OptionsViewRoot* Views() {
     return OptionsViewRoot::Exists() ? OptionsViewRoot::Instance() : nullptr;
-}
-
-const PlayerInputState& Input() {
-    static const PlayerInputState kIdle{0};
-    const PlayerInputState* in = GameManager::GetInputFrame();
-    return in ? *in : kIdle;
-}
-
-bool BackClicked() {
-    TickerView* t = Ticker();
-    return t && t->IsBackClicked();
-}
-
-PointerGesture Release() {
-    if (!PointerInputPair::Exists()) return PointerGesture::None;
-    PointerInputPair* p = PointerInputPair::Instance();
-    for (PointerGestureTracker* t : {p->MouseTracker(), p->PointerTracker()})
-        if (t && t->ReleaseGesture() != PointerGesture::None) return t->ReleaseGesture();
-    return PointerGesture::None;
 }
 
 void AudioMusic() {
@@ -66,7 +43,7 @@ void OptionsScreenController::Update() {
 void OptionsScreenController::EnterState() {
     OptionsViewRoot* v = Views();
     if (!v) return;
-    TickerView* ticker = Ticker();
+    TickerView* ticker = ScreenParts::Ticker();
     while (stateMachine_.TryAdvance()) {
         switch (stateMachine_.Current()) {
             case S::Opening:
@@ -154,13 +131,13 @@ void OptionsScreenController::EnterState() {
 void OptionsScreenController::UpdateState() {
     OptionsViewRoot* v = Views();
     if (!v || !stateMachine_.Started()) return;
-    const PlayerInputState& in = Input();
+    const PlayerInputState& in = ScreenParts::Input();
     switch (stateMachine_.Current()) {
         case S::Opening:
             if (IsFadeSettled()) stateMachine_.Request(S::BarShown);
             break;
         case S::Categories:
-            if (v->Categories().Update(in, BackClicked(), GetWorld().GetTime().deltaTime))
+            if (v->Categories().Update(in, ScreenParts::BackClicked(), GetWorld().GetTime().deltaTime))
                 stateMachine_.Request(v->Categories().cancelled ? S::Leaving : S::Dispatch);
             break;
         case S::Dispatch:
@@ -183,15 +160,15 @@ void OptionsScreenController::UpdateState() {
             }
             break;
         case S::Audio:
-            v->Audio().Update(in, BackClicked());
+            v->Audio().Update(in, ScreenParts::BackClicked());
             if (v->Audio().cancelled) stateMachine_.Request(S::Categories);
             break;
         case S::Display:
-            v->Display().Update(in, BackClicked());
+            v->Display().Update(in, ScreenParts::BackClicked());
             if (v->Display().cancelled) stateMachine_.Request(S::Categories);
             break;
         case S::Help:
-            v->Help().Update(in, BackClicked(), Release());
+            v->Help().Update(in, ScreenParts::BackClicked(), ScreenParts::Release());
             if (v->Help().cancelled) stateMachine_.Request(S::Categories);
             break;
         case S::Leaving:
@@ -212,7 +189,7 @@ void OptionsScreenController::TickViews() {
     if (UiViewRoot* ui = GameManager::GetUiRoot())
         if (PlainPanelView* p = ui->MenuBackdrop()) p->RequestShow();
     v->Categories().RequestShow();
-    if (TickerView* t = Ticker()) t->Tick(GetWorld().GetTime().deltaTime);
+    if (TickerView* t = ScreenParts::Ticker()) t->Tick(GetWorld().GetTime().deltaTime);
     switch (stateMachine_.Current()) {
         case S::Audio:
             v->Audio().RequestShow();

@@ -18,6 +18,7 @@
 #include "ui/framework/UiViewRoot.h"
 #include "ui/framework/ViewParts.h"
 #include "ui/messages/MessageWindow.h"
+#include "ui/screens/ScreenParts.h"
 #include "ui/screens/records/RecordsUiController.h"
 #include "ui/screens/records/RecordsView.h"
 
@@ -26,27 +27,8 @@ namespace {
 
 using S = RecordsScreenState;
 
-TickerView* Ticker() {
-    UiViewRoot* ui = GameManager::GetUiRoot();
-    return ui ? ui->Ticker() : nullptr;
-}
-
 RecordsUiController* Ui() {
     return RecordsUiController::Exists() ? RecordsUiController::Instance() : nullptr;
-}
-
-const PlayerInputState& Input() {
-    static const PlayerInputState kIdle{0};
-    const PlayerInputState* in = GameManager::GetInputFrame();
-    return in ? *in : kIdle;
-}
-
-PointerGesture Release() {
-    if (!PointerInputPair::Exists()) return PointerGesture::None;
-    PointerInputPair* p = PointerInputPair::Instance();
-    for (PointerGestureTracker* t : {p->MouseTracker(), p->PointerTracker()})
-        if (t && t->ReleaseGesture() != PointerGesture::None) return t->ReleaseGesture();
-    return PointerGesture::None;
 }
 
 }  // namespace
@@ -94,7 +76,7 @@ void RecordsScreenController::EnterState() {
     RecordsUiController* ui = Ui();
     if (!ui) return;
     RecordsView& view = ui->View();
-    TickerView* ticker = Ticker();
+    TickerView* ticker = ScreenParts::Ticker();
     while (stateMachine_.TryAdvance()) {
         switch (stateMachine_.Current()) {
             case S::Opening:
@@ -172,8 +154,8 @@ void RecordsScreenController::UpdateState() {
             }
             break;
         case S::Browse: {
-            TickerView* t = Ticker();
-            if (ui->View().Update(Input(), t && t->IsBackClicked(), Release(),
+            TickerView* t = ScreenParts::Ticker();
+            if (ui->View().Update(ScreenParts::Input(), t && t->IsBackClicked(), ScreenParts::Release(),
                                   GetWorld().GetTime().deltaTime))
                 stateMachine_.Request(S::Leaving);
             break;
@@ -198,7 +180,7 @@ void RecordsScreenController::TickViews() {
     const S s = stateMachine_.Current();
     if (s == S::Error || s == S::Browse || s == S::Leaving || s == S::Done) {
         ui->View().RequestShow();
-        if (TickerView* t = Ticker()) t->Tick(GetWorld().GetTime().deltaTime);
+        if (TickerView* t = ScreenParts::Ticker()) t->Tick(GetWorld().GetTime().deltaTime);
     }
 }
 

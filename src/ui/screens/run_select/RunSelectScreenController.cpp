@@ -13,6 +13,7 @@
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/screens/ScreenParts.h"
 #include "ui/screens/run_select/RunSelectView.h"
 #include "ui/screens/run_select/RunSelectViewRoot.h"
 
@@ -21,32 +22,13 @@ namespace {
 
 using S = RunSelectState;
 
-TickerView* Ticker() {
-    UiViewRoot* ui = GameManager::GetUiRoot();
-    return ui ? ui->Ticker() : nullptr;
-}
-
 RunSelectView* View() {
     return RunSelectViewRoot::Exists() ? &RunSelectViewRoot::Instance()->View() : nullptr;
 }
 
-const PlayerInputState& Input() {
-    static const PlayerInputState kIdle{0};
-    const PlayerInputState* in = GameManager::GetInputFrame();
-    return in ? *in : kIdle;
-}
-
-PointerGesture Release() {
-    if (!PointerInputPair::Exists()) return PointerGesture::None;
-    PointerInputPair* p = PointerInputPair::Instance();
-    for (PointerGestureTracker* t : {p->MouseTracker(), p->PointerTracker()})
-        if (t && t->ReleaseGesture() != PointerGesture::None) return t->ReleaseGesture();
-    return PointerGesture::None;
-}
-
 void InputOff(RunSelectView& v) {
     v.DisableInput();
-    if (TickerView* t = Ticker()) t->DisableBackButton();
+    if (TickerView* t = ScreenParts::Ticker()) t->DisableBackButton();
 }
 
 }  // namespace
@@ -70,13 +52,13 @@ void RunSelectScreenController::Update() {
     if (ui && ui->MenuBackdrop()) ui->MenuBackdrop()->RequestShow();
     if (RunSelectView* v = View()) v->RequestShow();
     if (ui && ui->Points()) ui->Points()->RequestShow();
-    if (TickerView* t = Ticker()) t->Tick(GetWorld().GetTime().deltaTime);
+    if (TickerView* t = ScreenParts::Ticker()) t->Tick(GetWorld().GetTime().deltaTime);
 }
 
 void RunSelectScreenController::EnterState() {
     RunSelectView* v = View();
     if (!v) return;
-    TickerView* ticker = Ticker();
+    TickerView* ticker = ScreenParts::Ticker();
     while (stateMachine_.TryAdvance()) {
         switch (stateMachine_.Current()) {
             case S::Opening:
@@ -122,8 +104,9 @@ void RunSelectScreenController::UpdateState() {
             if (IsFadeSettled()) stateMachine_.Request(S::Opened);
             break;
         case S::Browsing: {
-            TickerView* t = Ticker();
-            if (v->Update(Input(), t && t->IsBackClicked(), Release(), GetWorld().GetTime().deltaTime))
+            TickerView* t = ScreenParts::Ticker();
+            if (v->Update(ScreenParts::Input(), t && t->IsBackClicked(), ScreenParts::Release(),
+                          GetWorld().GetTime().deltaTime))
                 stateMachine_.Request(S::Closing);
             break;
         }

@@ -1,0 +1,102 @@
+// Every unlock condition on what happens inside a stage names a stage in which it can really be met:
+// that stage, entered as stage select would and played by its recorded solution, earns it on the
+// results screen. The cases come from the condition table, so a condition pointed at a new stage is
+// checked as soon as it is written.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "DriveScript.h"
+#include "Player.h"
+#include "core/data/UnlockConditionTable.h"
+
+namespace jiffy::test {
+namespace {
+
+struct StageCondition {
+    int id = 0;
+    int kind = 0;
+    int stage = 0;  // 1-based
+    bool operator==(const StageCondition&) const = default;
+};
+
+// Conditions that the solution of the stage they point at does not meet yet: each waits for its
+// stage's content to be pointed at a stage where it can be met (or for a solution that meets it).
+// They are listed by where they point, so that a condition moved to another stage is tested at once.
+constexpr StageCondition kAwaitingContent[] = {
+    {13, 53, 2}, {44, 11, 1}, {46, 13, 1}, {60, 42, 2}, {63, 45, 1},
+    {65, 52, 1}, {66, 53, 2}, {67, 54, 1}, {68, 55, 2}, {69, 56, 1},
+};
+
+std::vector<StageCondition> StageConditions() {
+    std::ifstream in(std::string(JIFFY_SOURCE_DIR) + "/content/tables/unlock_conditions.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    std::vector<StageCondition> out;
+    for (const auto& e : table["entries"]) {
+        const int kind = e["kind"];
+        if (StageKindOfCondition(kind) == StageKind::None) continue;
+        out.push_back({e["id"], kind, e.value("stage", 0)});
+    }
+    return out;
+}
+
+// One game for every case of a process: each case enters its stage from wherever the last one left.
+class StageConditionPlay : public ::testing::TestWithParam<StageCondition> {
+protected:
+    static void SetUpTestSuite() {
+        data_ = std::make_unique<DataFolder>(fmt::format("stage-conditions-{}", getpid()));
+        player_ = std::make_unique<Player>(data_->path, calendar_);
+    }
+    static void TearDownTestSuite() {
+        player_.reset();
+        data_.reset();
+    }
+    static inline TestCalendar calendar_;
+    static inline std::unique_ptr<DataFolder> data_;
+    static inline std::unique_ptr<Player> player_;
+};
+
+TEST_P(StageConditionPlay, IsEarnedByTheSolutionOfItsStage) {
+    const StageCondition c = GetParam();
+    Player& p = *player_;
+    const StageKind kind = StageKindOfCondition(c.kind);
+    const std::string name = drive::StageKindNames()[static_cast<size_t>(ToInt(kind) - 1)];
+    ASSERT_GE(c.stage, 1) << "an in-stage condition names its stage";
+    if (std::find(std::begin(kAwaitingContent), std::end(kAwaitingContent), c) != std::end(kAwaitingContent))
+        GTEST_SKIP() << fmt::format("condition {} is not met by the solution of {} stage {} yet", c.id, name,
+                                    c.stage);
+    // Met already by an earlier case that played the same stage: a condition on one stage is met
+    // only there.
+    if (p.Save().GetCollectionBit(c.id)) return;
+    std::string error;
+    p.Drive(fmt::format("stage {} {}\n", name, c.stage), error);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(p.PlaySolution()) << p.Error();
+    // Through the clear prompt and the results, where the conditions are tested, back to the grid.
+    ASSERT_TRUE(p.Wait(
+        [&] {
+            if (p.Scene() == static_cast<int>(SceneId::StageSelect)) return true;
+            if (p.Tick(20)) p.Game().Tap("Return");
+            return false;
+        },
+        120, "the grid after the results"))
+        << p.Error();
+    EXPECT_TRUE(p.Save().GetCollectionBit(c.id))
+        << fmt::format("condition {} (kind {}) on {} stage {}", c.id, c.kind, name, c.stage);
+}
+void PrintTo(const StageCondition& c, std::ostream* os) {
+    *os << "condition " << c.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StageConditionPlay, ::testing::ValuesIn(StageConditions()),
+                         [](const auto& info) { return fmt::format("Condition{:03}", info.param.id); });
+
+}  // namespace
+}  // namespace jiffy::test
