@@ -215,12 +215,16 @@ public:
             auto& animator = g.AddComponent<eng::Animator>();
             animator.controllerKey = "animations/blocks/gate";
             g.AddComponent<AnimationQueue>();
-            // Two posts and a painted door between them that sinks into the floor when open.
+            // A frame of two posts and a lintel, and a painted door that is lifted up to the lintel when
+            // open, so that an open gate still reads as a gate and shows its way through.
             const bool across = IsRimColumn(p);
             const glm::vec3 side = across ? glm::vec3(0, 0, 0.62f) : glm::vec3(0.62f, 0, 0);
             for (float s : {-1.0f, 1.0f})
-                Part(g, "Post", side * s + glm::vec3(0, 0.65f, 0),
-                     {eng::Shape::Box, {0.26f, 1.3f, 0.26f}, kGateFrame, 0.05f});
+                Part(g, "Post", side * s + glm::vec3(0, 1.05f, 0),
+                     {eng::Shape::Box, {0.26f, 2.1f, 0.26f}, kGateFrame, 0.05f});
+            Part(g, "Lintel", {0, 2.02f, 0},
+                 {eng::Shape::Box, across ? glm::vec3(0.3f, 0.2f, 1.5f) : glm::vec3(1.5f, 0.2f, 0.3f),
+                  kGateFrame, 0.05f});
             eng::GameObject& door = Make(g, "Door", {0, 0, 0});
             const glm::vec3 size = across ? glm::vec3(0.3f, 0.95f, 1.0f) : glm::vec3(1.0f, 0.95f, 0.3f);
             Part(door, "Panel", {0, 0.5f, 0}, {eng::Shape::Box, size, kGate, 0.06f});
@@ -255,12 +259,12 @@ public:
         // Arrows painted on the belt, in the way it runs.
         auto arrows = [&](glm::vec3 from, glm::vec3 to, glm::vec3 way) {
             const float length = glm::length(to - from);
-            const int n = std::max(1, static_cast<int>(length / 2.2f));
+            // Broad and bright enough to be read from the tilted camera at a glance.
+            const int n = std::max(1, static_cast<int>(length / 1.8f));
             for (int i = 0; i < n; ++i) {
                 const glm::vec3 p = from + (to - from) * ((i + 0.5f) / static_cast<float>(n));
-                eng::GameObject& a =
-                    Part(parent_, "BeltArrow", p + glm::vec3(0, -0.06f, 0),
-                         {eng::Shape::Wedge, {0.6f, 0.02f, 0.35f}, kLaneStripe, 0.0f, false});
+                eng::GameObject& a = Part(parent_, "BeltArrow", p + glm::vec3(0, -0.06f, 0),
+                                          {eng::Shape::Wedge, {0.95f, 0.03f, 0.7f}, kArrow, 0.0f, false});
                 a.GetTransform().SetLocalRotation(glm::quatLookAtLH(way, glm::vec3(0, 1, 0)) *
                                                   glm::quat(glm::radians(glm::vec3(90, 0, 0))));
             }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "stages/ScriptedGame.h"
+#include "stages/StageConditions.h"
 
 namespace jiffy::test {
 namespace {
@@ -36,6 +38,11 @@ TEST_P(BlockSolution, ClearsTheRoom) {
     if (fps == 60) {
         EXPECT_EQ(state["medals"], 3) << "cleared in " << state["time"] << " s";
     }
+    // The in-stage goals that name this room are met by its recorded play.
+    for (const StageCondition& c : ConditionsOfStage(StageKind::Blocks, stage)) {
+        EXPECT_TRUE(c.met) << "condition " << c.id << " (kind " << c.kind << ", threshold " << c.threshold
+                           << ")";
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Recorded, BlockSolution,
                          ::testing::Combine(::testing::Range(1, kStages + 1), ::testing::Values(60, 30, 144)),
@@ -43,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(Recorded, BlockSolution,
                              return fmt::format("Stage{:03}At{}", std::get<0>(info.param),
                                                 std::get<1>(info.param));
                          });
+
+// Each block goal (kinds 41 to 45) is named by some condition, and each names a room that exists, so the
+// solutions above check them all.
+TEST_F(ScriptedBlocks, EveryBlockGoalNamesARoom) {
+    const GameDatabase* db = GameManager::GetGameDatabase();
+    ASSERT_NE(db, nullptr);
+    std::set<int32_t> kinds;
+    for (const UnlockCondition& c : db->unlockConditions.items) {
+        if (StageKindOfCondition(c.kind) != StageKind::Blocks) continue;
+        kinds.insert(c.kind);
+        EXPECT_TRUE(c.stage >= 1 && c.stage <= kStages) << "condition " << c.id << " names room " << c.stage;
+    }
+    EXPECT_EQ(kinds, (std::set<int32_t>{41, 42, 43, 44, 45}));
+}
 
 // Every way a room is lost, each shown by a script of its own.
 TEST_F(ScriptedBlocks, EachWayOfFailingFails) {

@@ -165,6 +165,18 @@ TEST(BlockStages, NoTwoAlikeAndARisingCurveThatUsesEveryRule) {
         previous = s.difficulty;
     }
     EXPECT_GE(lessons, 5u);
+    // The curve is more than size: later rooms have more pushes that lose.
+    std::vector<double> losing;
+    for (const Loaded& l : Stages())
+        if (l.record.lesson.empty()) losing.push_back(l.record.losingShare);
+    const size_t third = losing.size() / 3;
+    ASSERT_GT(third, 0u);
+    double early = 0, late = 0;
+    for (size_t i = 0; i < third; ++i) {
+        early += losing[i] / static_cast<double>(third);
+        late += losing[losing.size() - 1 - i] / static_cast<double>(third);
+    }
+    EXPECT_GT(late, early + 0.05);
     EXPECT_EQ(Stages()[0].record.room.blocks.size(), 3u);
     EXPECT_GE(most, 18u);
     EXPECT_EQ(rules.size(), 3u);

@@ -202,7 +202,7 @@ void FewestSwitches(const Room& room, const Graph& g, const std::vector<uint32_t
 
 }  // namespace
 
-Analysis BlockSolver::Analyse(const Room& room, int positionCap) {
+Analysis BlockSolver::Analyse(const Room& room, int positionCap, bool full) {
     Analysis a;
     Graph g;
     if (!Explore(room, positionCap, g)) {
@@ -226,6 +226,7 @@ Analysis BlockSolver::Analyse(const Room& room, int positionCap) {
     a.solvable = dist[0] != kFar;
     if (!a.solvable) return a;
     a.shortest = static_cast<int>(dist[0]);
+    if (!full) return a;
     FewestSwitches(room, g, dist, a);
     a.clearsForwardOnly = ClearsUsingOnly(g, Push::Forward);
     a.clearsBackwardOnly = ClearsUsingOnly(g, Push::Backward);

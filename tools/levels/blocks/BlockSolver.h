@@ -39,7 +39,9 @@ struct Analysis {
 class BlockSolver {
 public:
     static constexpr int kDefaultCap = 1'500'000;
-    static Analysis Analyse(const Room& room, int positionCap = kDefaultCap);
+    // `full` false measures only what the difficulty needs but the changes of block: positions, dead ends,
+    // losing pushes and the shortest length (no solution, goals or switches); for comparing many rooms.
+    static Analysis Analyse(const Room& room, int positionCap = kDefaultCap, bool full = true);
     // Plays moves from the start; false (with the failing step) when one does not change anything, loses
     // or is not taken by the model, or when the room is not cleared at the end.
     static bool Replay(const Room& room, const std::vector<Move>& moves, std::vector<Identity>* deliveries,

@@ -1,14 +1,21 @@
 // Remakes the block world's stages, their names' text table, their summary table and their recorded
-// solutions, the same every time: make-block-stages [--root DIR] [--seed N] [--names FILE] [--text FILE]
+// solutions from the teaching rooms, the rooms the world has and the pool:
+//     make-block-stages [--root DIR] [--pool FILE ...] [--names FILE] [--text FILE]
+// and deals rooms into a pool file:
+//     make-block-stages deal --out FILE [--seed N] [--rooms N] [--seconds S] [--climb N] [...]
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "RoomPool.h"
 #include "StageBook.h"
 #include "StageNames.h"
 
@@ -17,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStageCount = 50;
+constexpr size_t kStageCount = 50;
 
 bool Write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -34,30 +41,34 @@ bool Read(const fs::path& path, std::string& text) {
     return static_cast<bool>(in);
 }
 
-// One slot per dealt stage, from four blocks to nineteen; the rooms grow with them, and the push rules, the
-// hazard, the gate and the benches come round in turn so that every stretch of the world mixes them.
-std::vector<Slot> Slots(int count) {
-    std::vector<Slot> slots;
-    for (int i = 0; i < count; ++i) {
-        const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
-        Slot s;
-        RoomPlan& p = s.plan;
-        p.blocks = 4 + static_cast<int>(t * 15.0 + 0.5);
-        p.cols = 7 + static_cast<int>(t * 3.0 + 0.5);
-        p.rows = 6 + static_cast<int>(t * 3.0 + 0.5);
-        p.exits = 3 + i % 3 + static_cast<int>(t * 3.0);
-        p.posts = 1 + i % 2 + static_cast<int>(t * 3.0);
-        p.benches = i % 3 == 1 ? 1 + static_cast<int>(t * 2.0) : 0;
-        p.hazard = i % 3 == 2;
-        p.gate = i % 4 == 1;
-        p.rule = i % 5 == 3 ? PushRule::ForwardOnly : i % 7 == 5 ? PushRule::BackwardOnly : PushRule::Both;
-        p.stripedPercent = 25;
-        p.dottedPercent = 25;
-        s.tries = 80;
-        s.keep = 3;
-        slots.push_back(s);
+std::string Kind(const Room& room) {
+    return std::string(RuleName(room.rule)) + (room.hazard ? "+hazard" : "") +
+           (room.HasGate() ? "+gate" : "");
+}
+
+// The stages the world has now, by shape: their names go with their rooms wherever the rooms are kept.
+struct Current {
+    Room room;
+    StageName name;
+};
+
+bool ReadPool(const fs::path& path, std::vector<PoolRoom>& pool, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": cannot be read";
+        return false;
     }
-    return slots;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.empty()) continue;
+        PoolRoom p;
+        if (!RoomPool::ReadLine(line, p, error)) {
+            error = fmt::format("{}:{}: {}", path.string(), n, error);
+            return false;
+        }
+        pool.push_back(std::move(p));
+    }
+    return true;
 }
 
 }  // namespace
@@ -65,15 +76,41 @@ std::vector<Slot> Slots(int count) {
 int main(int argc, char** argv) {
     CLI::App app{"Remakes the block world's stages"};
     std::string root = ".";
-    uint64_t seed = 20260301;
     app.add_option("--root", root, "the repository's top folder");
     std::string namesPath = "tools/levels/blocks/names.json";
     std::string textPath = "content/text/stages_blocks.json";
-    app.add_option("--seed", seed, "the seed of the dealt rooms");
+    std::vector<std::string> poolFiles{"tools/levels/blocks/pool.jsonl"};
+    app.add_option("--pool", poolFiles, "pool files of dealt rooms, under the root");
     app.add_option("--names", namesPath,
                    "the stages' names in four languages, in stage order, under the root");
     app.add_option("--text", textPath, "the text table file of the names, under the root");
+    auto* deal = app.add_subcommand("deal", "deals sound rooms into a pool file, one a line");
+    uint64_t dealSeed = 1;
+    int dealRooms = 400;
+    double dealSeconds = 300;
+    std::string dealOut;
+    int dealClimb = 120;
+    deal->add_option("--climb", dealClimb, "changes tried on each dealt room");
+    deal->add_option("--seed", dealSeed, "the seed of this pool");
+    deal->add_option("--rooms", dealRooms, "sound rooms to keep");
+    deal->add_option("--seconds", dealSeconds, "stop dealing after this long");
+    deal->add_option("--out", dealOut, "the pool file")->required();
+    RoomPool::Mix mix;
+    deal->add_option("--fewest-blocks", mix.fewestBlocks, "blocks in a room, at least");
+    deal->add_option("--most-blocks", mix.mostBlocks, "blocks in a room, at most");
+    deal->add_option("--hazard-percent", mix.hazardPercent, "rooms planned with a hazard");
+    deal->add_option("--gate-percent", mix.gatePercent, "rooms planned with a gate");
     CLI11_PARSE(app, argc, argv);
+    if (deal->parsed()) {
+        std::ofstream out(dealOut, std::ios::binary);
+        const int kept =
+            RoomPool::Deal(dealSeed, mix, dealRooms, dealSeconds, dealClimb, [&](const Candidate& c) {
+                out << RoomPool::Line(c) << "\n";
+                out.flush();
+            });
+        std::cerr << fmt::format("{} rooms\n", kept);
+        return out ? 0 : 1;
+    }
     const fs::path top(root);
     std::string namesText;
     std::vector<StageName> names;
@@ -101,16 +138,101 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const auto chosen = StageChooser::Choose(
-        lessons, Slots(kStageCount - static_cast<int>(lessons.size())), seed, error,
-        [](size_t slot, const Candidate& c) {
-            std::cerr << fmt::format("slot {:2}: {} blocks, {} pushes, {} positions\n", slot + 1,
-                                     c.room.blocks.size(), c.analysis.shortest, c.analysis.positions);
-        });
-    if (chosen.size() != names.size()) {
-        std::cerr << error << "\n";
+    // The rooms the world has now, and the pools dealt for it.
+    std::vector<PoolRoom> pool;
+    std::map<std::string, StageName> currentNames;
+    for (size_t id = 1; id <= names.size(); ++id) {
+        std::ifstream stageIn(top / fmt::format("content/stages/blocks/{:03}.json", id));
+        const auto j = nlohmann::json::parse(stageIn, nullptr, false);
+        StageRecord s;
+        if (j.is_discarded() || !ReadStage(j, s, error)) continue;
+        const std::string shape = StageChooser::Shape(s.room);
+        currentNames[shape] = names[id - 1];
+        if (!s.lesson.empty()) continue;
+        Candidate c;
+        if (!StageChooser::Judge(s.room, c).empty()) continue;
+        PoolRoom p;
+        p.room = s.room;
+        p.pushes = c.analysis.shortest;
+        p.deadEnds = c.analysis.deadEnds;
+        p.losingShare = c.analysis.LosingShare();
+        p.difficulty = c.difficulty;
+        p.shape = shape;
+        p.current = true;
+        pool.push_back(std::move(p));
+    }
+    for (const std::string& file : poolFiles)
+        if (!ReadPool(top / file, pool, error)) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+    std::set<std::string> taken;
+    for (const Candidate& c : lessons) taken.insert(StageChooser::Shape(c.room));
+    const size_t dealt = names.size() - lessons.size();
+    const std::vector<size_t> picks = RoomPool::ChooseAlongCurve(pool, dealt, taken);
+    if (picks.size() != dealt) {
+        std::cerr << fmt::format("the pools hold {} sound rooms for {} stages\n", picks.size(), dealt);
         return 1;
     }
+    std::vector<Candidate> chosen = lessons;
+    std::vector<Candidate> rest;
+    for (size_t k : picks) {
+        Candidate c;
+        const std::string why = StageChooser::Judge(pool[k].room, c);
+        if (!why.empty()) {
+            std::cerr << "a pool room no longer judges sound: " << why << "\n";
+            return 1;
+        }
+        rest.push_back(std::move(c));
+    }
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.difficulty < b.difficulty; });
+    chosen.insert(chosen.end(), rest.begin(), rest.end());
+    // Names: a kept room keeps its name; a new room takes a name freed by a dropped room of its kind, or
+    // failing that any freed name.
+    std::vector<StageName> freed;
+    std::vector<std::string> freedKinds;
+    std::vector<int> freedBlocks;
+    std::set<std::string> keptShapes;
+    for (const Candidate& c : chosen) keptShapes.insert(StageChooser::Shape(c.room));
+    for (size_t id = lessons.size() + 1; id <= names.size(); ++id) {
+        std::ifstream stageIn(top / fmt::format("content/stages/blocks/{:03}.json", id));
+        const auto j = nlohmann::json::parse(stageIn, nullptr, false);
+        StageRecord s;
+        const bool read = !j.is_discarded() && ReadStage(j, s, error);
+        if (read && keptShapes.count(StageChooser::Shape(s.room))) continue;
+        freed.push_back(names[id - 1]);
+        freedKinds.push_back(read ? Kind(s.room) : std::string());
+        freedBlocks.push_back(read ? static_cast<int>(s.room.blocks.size()) : 0);
+    }
+    std::vector<StageName> newNames(names.begin(), names.begin() + static_cast<long>(lessons.size()));
+    for (size_t i = lessons.size(); i < chosen.size(); ++i) {
+        const std::string shape = StageChooser::Shape(chosen[i].room);
+        if (const auto it = currentNames.find(shape); it != currentNames.end()) {
+            newNames.push_back(it->second);
+            continue;
+        }
+        // The freed name of the same kind of room with the nearest number of blocks.
+        size_t pick = 0;
+        int bestMiss = 0;
+        for (size_t f = 0; f < freed.size(); ++f) {
+            const int miss = (freedKinds[f] == Kind(chosen[i].room) ? 0 : 100) +
+                             std::abs(freedBlocks[f] - static_cast<int>(chosen[i].room.blocks.size()));
+            if (f == 0 || miss < bestMiss) {
+                pick = f;
+                bestMiss = miss;
+            }
+        }
+        if (freed.empty()) {
+            std::cerr << "no name left for stage " << i + 1 << "\n";
+            return 1;
+        }
+        newNames.push_back(freed[pick]);
+        freed.erase(freed.begin() + static_cast<long>(pick));
+        freedKinds.erase(freedKinds.begin() + static_cast<long>(pick));
+        freedBlocks.erase(freedBlocks.begin() + static_cast<long>(pick));
+    }
+    names = newNames;
     const fs::path stageDir = top / "content/stages/blocks";
     const fs::path solutionDir = top / "tests/solutions/blocks";
     std::vector<StageRecord> stages;
@@ -128,7 +250,7 @@ int main(int argc, char** argv) {
                                  s.id, s.name, s.room.blocks.size(), s.pushes, s.positions, s.difficulty);
     }
     if (!Write(stageDir / "SUMMARY.md", SummaryTable(stages)) ||
-        !Write(top / textPath, WriteNameTable(names))) {
+        !Write(top / namesPath, WriteNameList(names)) || !Write(top / textPath, WriteNameTable(names))) {
         std::cerr << "cannot write the summary or the names' text table\n";
         return 1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the rooms worth playing: solved by the solver, not solved at the start, with a push to make,
 // playable by keys alone, and none the same as another up to mirroring, turning or relabelling of blocks.
-// Measures each room's difficulty and fills the plan's slots in rising order.
+// Measures each room's difficulty.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,12 +21,6 @@ struct Candidate {
     std::string name;    // the working name of a teaching stage
 };
 
-struct Slot {
-    RoomPlan plan;
-    int tries = 60;  // rooms dealt for the slot at most
-    int keep = 6;    // sound rooms to compare; the hardest of them is kept
-};
-
 class StageChooser {
 public:
     // Fewest pushes, half a point per change of block, plus 25 times the share of pushes that lose and
@@ -38,10 +32,6 @@ public:
     // Solves and paces a room; empty when it is kept, else why not.
     static constexpr int kDealCap = 120'000;  // dealt rooms with more positions are passed over
     static std::string Judge(const Room& room, Candidate& out, int positionCap = BlockSolver::kDefaultCap);
-    // Teaching stages first, as given; then one room per slot, the slots sorted by measured difficulty.
-    static std::vector<Candidate> Choose(const std::vector<Candidate>& lessons,
-                                         const std::vector<Slot>& slots, uint64_t seed, std::string& error,
-                                         const std::function<void(size_t, const Candidate&)>& progress = {});
 };
 
 }  // namespace jiffy::blocklevels

@@ -89,4 +89,17 @@ std::string WriteNameTable(const std::vector<StageName>& names) {
     return text;
 }
 
+std::string WriteNameList(const std::vector<StageName>& names) {
+    std::string text = "{\n  \"names\": [\n";
+    for (size_t i = 0; i < names.size(); ++i) {
+        const StageName& n = names[i];
+        text += fmt::format(R"(    {{"en": {}, "ja": {}, "zh-Hans": {}, "zh-Hant": {}}}{})",
+                            json(n.en).dump(), json(n.ja).dump(), json(n.zhHans).dump(),
+                            json(n.zhHant).dump(), i + 1 < names.size() ? "," : "");
+        text += "\n";
+    }
+    text += "  ]\n}\n";
+    return text;
+}
+
 }  // namespace jiffy::blocklevels

@@ -26,5 +26,7 @@ bool ReadStageNames(const std::string& text, std::vector<StageName>& names, std:
 std::string NameKey(int id);
 // The text table file: one entry a stage, `names[i]` naming stage i + 1.
 std::string WriteNameTable(const std::vector<StageName>& names);
+// The name list itself, one stage a line, as `ReadStageNames` reads it.
+std::string WriteNameList(const std::vector<StageName>& names);
 
 }  // namespace jiffy::blocklevels

@@ -28,6 +28,8 @@ COUNT = 50
 TUNING = json.load(open(os.path.join(ROOT, "content/tables/course_tuning.json")))
 T = phys.Tuning(TUNING)
 MIN_GAP = 0.15     # a person's pace between presses
+GAMBLE_PAD = 0.1   # a gamble's reach is planned this much wider than its box: the game's contacts start sooner
+GAMBLE_MARGIN = 4  # steps either side of a press (two more after it) that must not take a gamble
 START_Z = 0.0      # the runner's feet at the start
 TRACK_WIDTH = 3.2
 CALIBRATION = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "calibration.json")))
@@ -248,7 +250,8 @@ def simulate(course, presses, timeline, first=0, last=None):
         for p in props:
             if p in touched:
                 continue
-            if phys.capsule_hits_box(z, feet, p.box(), margin=0.0 if p.kind in TRIGGER else 0.08):
+            if phys.capsule_hits_box(z, feet, p.box(), margin=GAMBLE_PAD if p.kind == "gamble" else
+                                     0.0 if p.kind in TRIGGER else 0.08):
                 touched.append(p)
                 if p.kind in SOLID:
                     problems.append((p.kind, p.z))
@@ -257,16 +260,24 @@ def simulate(course, presses, timeline, first=0, last=None):
     return traj, touched, problems
 
 
-def plan(course):
+def plan(course, take_gambles=False):
+    """The presses of a run that clears the course taking every sure pickup; with `take_gambles`, one
+    that jumps for every gamble stacked over its sure pickup instead (such a run's amount rides on the
+    rolls, so it only shows that the streaks of gambles can be met)."""
     tl = Timeline(course, 80)
     presses = []
-    for kind, z, data in course.actions:
+    actions = course.actions
+    if take_gambles:
+        actions = [("reach", z, dict(data, gamble=True)) if kind == "avoid_jump" else (kind, z, data)
+                   for kind, z, data in actions]
+    for kind, z, data in actions:
         if kind in ("stay", "avoid_jump"):
             continue
         best = None
-        for n in (1, 2, 3):
-            if kind == "reach" and n > 1:
-                break
+        # Overhead pickups are reached by a tap; a sure pickup stacked over a gamble by a held jump
+        # where one works, which leaves the gamble below sooner and clears it by more.
+        tries = (2, 1) if kind == "reach" and "pair" in data else (1,) if kind == "reach" else (1, 2, 3)
+        for n in tries:
             if data.get("long") and n == 1:
                 continue
             if data.get("pit") and data["pit"] > 2.4 and n == 1:
@@ -274,6 +285,7 @@ def plan(course):
             # Try press steps around the place and keep the middle of the run that works on its own.
             centre = tl.step_at_z(z)
             good = []
+            takes_gamble = set()
             for s in range(centre - 60, centre + 10):
                 if s < 1:
                     continue
@@ -283,6 +295,8 @@ def plan(course):
                 first = presses[-1][0] if presses else 0
                 traj, touched, problems = simulate(course, presses + [(s, n)], tl, first, centre + 90)
                 zmax = z + 8
+                if any(p.kind == "gamble" and p in touched and p.z <= zmax for p in course.props):
+                    takes_gamble.add(s)
                 bad = [p for p in problems if p[1] <= zmax]
                 if bad:
                     continue
@@ -292,7 +306,7 @@ def plan(course):
                     if not all(p in touched for p in want if abs(p.z - z) < 2.0):
                         continue
                 # No safe pickup may be missed and no gamble taken by accident.
-                if any(p.kind == "gamble" and p in touched and p.z <= zmax for p in course.props):
+                if s in takes_gamble and not take_gambles:
                     continue
                 if any(p.kind == "safe" and p not in touched and p.z <= zmax - 4 and
                        p.z > (presses[-1][0] if presses else 0) for p in course.props):
@@ -302,7 +316,13 @@ def plan(course):
             # neighbours two either side work too.
             goodset = set(good)
             robust = [s for s in good if s - 2 in goodset and s + 2 in goodset]
-            good = robust or good
+            # A gamble must stay out of reach however the press falls: at 30 frames a second it is seen
+            # up to a frame late and acts from the frame's first step, so keep clear by more on that side.
+            def clear_of_gambles(steps):
+                return [s for s in steps if not any(s + d in takes_gamble
+                                                    for d in range(-GAMBLE_MARGIN, GAMBLE_MARGIN + 3))]
+            good = robust or good if take_gambles else \
+                clear_of_gambles(robust) or clear_of_gambles(good) or robust or good
             if good:
                 runs, cur = [], [good[0]]
                 for s in good[1:]:
@@ -756,6 +776,7 @@ def write_all():
     write_json("content/tables/course_stages.json", {"entries": records})
     write_meta(courses)
     write_fail_scripts(plans)
+    write_gamble_scripts(courses)
     for c in courses:
         _, presses, amount = plans[c.number]
         print("course %03d: %5.1f s, %3d presses, amount %4d, setting %s" % (
@@ -790,6 +811,24 @@ def write_meta(courses):
     with open(os.path.join(ROOT, "content/text/stages_course.json"), "w") as f:
         f.write("{\n  \"entries\": [\n" + ",\n".join("    " + json.dumps(t, ensure_ascii=False) for t in texts) +
                 "\n  ]\n}\n")
+
+
+GAMBLE_COURSES = (2, 26)  # the courses whose streak goals of won gambles the gamble runs show
+
+
+def write_gamble_scripts(courses):
+    """A run of each of those courses that jumps for every gamble: the streak goals of won gambles can
+    be met on them."""
+    for c in courses:
+        if c.number not in GAMBLE_COURSES:
+            continue
+        presses, _, problems, _ = plan(c, take_gambles=True)
+        if problems:
+            raise RuntimeError("course %d: the gamble run meets %s" % (c.number, problems))
+        body = solution_script(c, presses).splitlines()[1:]
+        with open(os.path.join(ROOT, "tests/scripts/course_gambles_%d.txt" % c.number), "w") as f:
+            f.write("# course %d, jumping for every gamble\nstage course %d\n%s\nwait 45\nstate\n" % (
+                c.number, c.number, "\n".join(body)))
 
 
 def write_fail_scripts(plans):
