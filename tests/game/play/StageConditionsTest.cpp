@@ -27,12 +27,11 @@ struct StageCondition {
     bool operator==(const StageCondition&) const = default;
 };
 
-// Conditions that the solution of the stage they point at does not meet yet: each waits for its
-// stage's content to be pointed at a stage where it can be met (or for a solution that meets it).
-// They are listed by where they point, so that a condition moved to another stage is tested at once.
-constexpr StageCondition kAwaitingContent[] = {
-    {13, 53, 2}, {60, 42, 2}, {63, 45, 1}, {65, 52, 1}, {66, 53, 2}, {67, 54, 1}, {68, 55, 2}, {69, 56, 1},
-};
+// Streaks of won gambles (kinds 52 and 53): a recorded solution never takes a gamble, so that its
+// medals never hang on luck; the course's solutions test plays those goals by runs that take them.
+bool NeedsWonGambles(const StageCondition& c) {
+    return c.kind == 52 || c.kind == 53;
+}
 
 std::vector<StageCondition> StageConditions() {
     std::ifstream in(std::string(JIFFY_SOURCE_DIR) + "/content/tables/unlock_conditions.json");
@@ -68,9 +67,7 @@ TEST_P(StageConditionPlay, IsEarnedByTheSolutionOfItsStage) {
     const StageKind kind = StageKindOfCondition(c.kind);
     const std::string name = drive::StageKindNames()[static_cast<size_t>(ToInt(kind) - 1)];
     ASSERT_GE(c.stage, 1) << "an in-stage condition names its stage";
-    if (std::find(std::begin(kAwaitingContent), std::end(kAwaitingContent), c) != std::end(kAwaitingContent))
-        GTEST_SKIP() << fmt::format("condition {} is not met by the solution of {} stage {} yet", c.id, name,
-                                    c.stage);
+    if (NeedsWonGambles(c)) GTEST_SKIP() << fmt::format("condition {} needs gambles won", c.id);
     // Met already by an earlier case that played the same stage: a condition on one stage is met
     // only there.
     if (p.Save().GetCollectionBit(c.id)) return;
