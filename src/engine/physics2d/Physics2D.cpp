@@ -258,6 +258,7 @@ void Physics2D::Remove(Rigidbody2D& body) {
     body.system_ = nullptr;
     std::erase(bodies_, &body);
     ++topology_;
+    RenewIfEmpty();
 }
 
 void Physics2D::Add(Collider2D& collider) {
@@ -277,6 +278,20 @@ void Physics2D::Remove(Collider2D& collider) {
     collider.system_ = nullptr;
     collider.seen_ = {};
     std::erase(colliders_, &collider);
+    RenewIfEmpty();
+}
+
+// A world that has held bodies keeps traces of them (its broad phase's recycled proxies, its contact
+// list), which change the order in which later contacts are found and solved. Once the last body and
+// collider are gone, a fresh world takes its place, so that a stage plays the same whatever was played
+// before it.
+void Physics2D::RenewIfEmpty() {
+    if (!bodies_.empty() || !colliders_.empty() || stepping_) return;
+    const b2Vec2 gravity = b2world_->GetGravity();
+    b2world_ = std::make_unique<b2World>(gravity);
+    b2world_->SetAllowSleeping(false);
+    b2world_->SetContactFilter(filter_.get());
+    pairs_.clear();
 }
 
 void Physics2D::DestroyFixtures(Collider2D& c) {

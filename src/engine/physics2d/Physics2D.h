@@ -107,6 +107,7 @@ private:
     void SyncCollider(Collider2D& c);
     void UpdateMass(Rigidbody2D& rb);
     void DestroyBody(Rigidbody2D& rb);
+    void RenewIfEmpty();
     void DestroyFixtures(Collider2D& c);
     void WriteBack();
     void GatherPairs(std::map<uint64_t, Pair>& out);

@@ -23,6 +23,7 @@ struct StageCondition {
     int id = 0;
     int kind = 0;
     int stage = 0;  // 1-based
+    int threshold = 0;
     bool operator==(const StageCondition&) const = default;
 };
 
@@ -32,6 +33,12 @@ bool NeedsWonGambles(const StageCondition& c) {
     return c.kind == 52 || c.kind == 53;
 }
 
+// A walker stage cleared with no target triggered (kind 13, no hits) is met by waiting, not by the
+// stage's solution, which triggers its targets.
+bool MetByWaiting(const StageCondition& c) {
+    return c.kind == 13 && c.threshold == 0;
+}
+
 std::vector<StageCondition> StageConditions() {
     std::ifstream in(std::string(JIFFY_SOURCE_DIR) + "/content/tables/unlock_conditions.json");
     const nlohmann::json table = nlohmann::json::parse(in);
@@ -39,7 +46,7 @@ std::vector<StageCondition> StageConditions() {
     for (const auto& e : table["entries"]) {
         const int kind = e["kind"];
         if (StageKindOfCondition(kind) == StageKind::None) continue;
-        out.push_back({e["id"], kind, e.value("stage", 0)});
+        out.push_back({e["id"], kind, e.value("stage", 0), e.value("threshold", 0)});
     }
     return out;
 }
@@ -73,7 +80,12 @@ TEST_P(StageConditionPlay, IsEarnedByTheSolutionOfItsStage) {
     std::string error;
     p.Drive(fmt::format("stage {} {}\n", name, c.stage), error);
     ASSERT_EQ(error, "");
-    ASSERT_TRUE(p.PlaySolution()) << p.Error();
+    if (MetByWaiting(c)) {
+        p.Drive("until cleared\n", error);
+        ASSERT_EQ(error, "");
+    } else {
+        ASSERT_TRUE(p.PlaySolution()) << p.Error();
+    }
     // Through the clear prompt and the results, where the conditions are tested, back to the grid.
     ASSERT_TRUE(p.Wait(
         [&] {

@@ -107,7 +107,7 @@ DESIGNS = [
      "items": PIT + pit_floor((-1, 1)) + narrow_hopper(0) + [
          ("bridge", 0, 0), ("piece", "bars_clear", 4, 0), plug(-1, 1)] + pit(-1, 1) + [
          ("runner", -8.7, 0), ("friend", "friend", 8.2, 0), grabber(6)],
-     "plan": [(1.0, 0), (3.0, 1)]},
+     "plan": [(1.0, 0), (3.4, 1)]},
     # 3. A parcel stands on a flat one: sand takes both, and the bully behind falls through. The
     # grabber from the right needs its own door; bars there only hold it next to the hero.
     {"name": ("Under Wraps", "包みの中", "层层包裹", "層層包裹"),
