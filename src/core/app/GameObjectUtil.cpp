@@ -62,4 +62,27 @@ eng::GameObject* GameObjectUtil::FindByName(const std::vector<eng::GameObject*>&
     return nullptr;
 }
 
+namespace {
+
+// Active objects only, as an inactive one hides its whole branch; the object itself counts.
+int SetLayerOnActive(eng::GameObject& object, int layer) {
+    if (!object.ActiveInHierarchy()) return 0;
+    object.SetLayer(layer);
+    int visited = 1;
+    for (const auto& child : object.Children()) visited += SetLayerOnActive(*child, layer);
+    return visited;
+}
+
+}  // namespace
+
+void GameObjectUtil::SetLayerRecursive(eng::GameObject* object, const std::string& layerName) {
+    const int layer = eng::LayerNames::Find(layerName);
+    if (layer >= 0) SetLayerRecursiveAlt(object, layer);
+}
+
+int GameObjectUtil::SetLayerRecursiveAlt(eng::GameObject* object, int layer) {
+    if (!object || object->IsDestroying()) return 0;
+    return SetLayerOnActive(*object, layer);
+}
+
 }  // namespace jiffy

@@ -27,6 +27,11 @@ struct GameObjectUtil {
     static std::vector<eng::GameObject*> CollectChildren(const eng::GameObject* object);
     static bool HasChildren(const eng::GameObject* object);
     static eng::GameObject* FindByName(const std::vector<eng::GameObject*>& objects, const std::string& name);
+    // Puts the object and every active object below it on the layer of that name (nothing for a
+    // missing object or an unknown name).
+    static void SetLayerRecursive(eng::GameObject* object, const std::string& layerName);
+    // The same by layer number; returns how many objects it visited (0 for a missing object).
+    static int SetLayerRecursiveAlt(eng::GameObject* object, int layer);
 };
 
 }  // namespace jiffy
