@@ -4,19 +4,7 @@ walkers that pair off, among everything the world has shown before. Items and pl
 (seconds after play begins, target index in stage order). `goals` names the collection goals that a
 stage is the place for (the stage field of those goals follows the stage's number)."""
 
-PIT = [("box", -9, 9, -2.25, -1.25)]  # the tabletop below the stage, the floor of its pits
-
-
-def pit_floor(*spans):
-    """A floor at 0 from -9 to 9 with gaps: `spans` are the (x0, x1) of each gap."""
-    items, x = [], -9.0
-    for a, b in sorted(spans):
-        if a > x:
-            items.append(("floor", x, a, 0))
-        x = b
-    if x < 9:
-        items.append(("floor", x, 9, 0))
-    return items
+from layout import PIT, pit_floor
 
 
 def door(x, hazard="spikes", piece="trapdoor"):

@@ -3,19 +3,8 @@ bubbles that make it harmless, launchers that fire at whoever stands in front of
 and the matchmaker, each first alone and then mixed with the trap doors, bars and bridges of the
 first stages."""
 
-TABLE = [("box", -9, 9, -2.25, -1.25)]  # the tabletop below the stage, the floor of its pits
-
-
-def floor(*gaps):
-    """A floor at 0 from -9 to 9 with gaps: `gaps` are the (x0, x1) of each one."""
-    items, x = [], -9.0
-    for a, b in gaps:
-        if a > x:
-            items.append(("floor", x, a, 0))
-        x = b
-    if x < 9:
-        items.append(("floor", x, 9, 0))
-    return items
+from layout import PIT as TABLE
+from layout import pit_floor as floor
 
 
 def trough(x0, x1, depth=0.35, grains=9):

@@ -3,6 +3,8 @@ the floor's top at 0 unless told) and the trigger plan the solver starts from: (
 begins, target index in stage order). The families: trap doors, bars, boulders, bridges, the
 walking lead, partner-seekers, the visitor, sand and bubbles, launchers, and all of them at once."""
 
+from layout import PIT, pit_floor
+
 # Texts of the stage's own interface, beside the stage names.
 TEXTS = [
     {"key": "walkers.banner.friends", "ja": "ともだちの所へ連れて行こう", "en": "Get the wind-up hero to a friend",
@@ -11,19 +13,6 @@ TEXTS = [
      "zh-Hans": "把捣蛋鬼全部清走", "zh-Hant": "把搗蛋鬼全部清走"},
 ]
 
-PIT = [("box", -9, 9, -2.25, -1.25)]  # the tabletop below the stage, the floor of its pits
-
-
-def pit_floor(*spans):
-    """A floor at 0 from -9 to 9 with gaps: `spans` are the (x0, x1) of each gap."""
-    items, x = [], -9.0
-    for a, b in spans:
-        if a > x:
-            items.append(("floor", x, a, 0))
-        x = b
-    if x < 9:
-        items.append(("floor", x, 9, 0))
-    return items
 
 
 DESIGNS = [
