@@ -7,24 +7,12 @@
 
 #include "BlockRules.h"
 #include "BlockSolver.h"
+#include "MakeRoom.h"
 
 namespace jiffy::blocklevels {
 namespace {
 
-Room Make(const std::vector<std::string>& rows, const std::vector<BlockSpec>& blocks,
-          PushRule rule = PushRule::Both, std::optional<Hazard> hazard = std::nullopt) {
-    nlohmann::json j;
-    Room r;
-    r.rule = rule;
-    r.rows = static_cast<int>(rows.size());
-    r.cols = static_cast<int>(rows[0].size());
-    for (const auto& line : rows)
-        for (char c : line) r.cells.push_back(*CellFromChar(c));
-    r.blocks = blocks;
-    r.hazard = hazard;
-    EXPECT_EQ(CheckRoom(r), "");
-    return r;
-}
+using test::MakeRoom;
 
 BlockSpec B(int col, int row, Facing f, Identity id = Identity::Plain) {
     return {{col, row}, f, id};
@@ -32,9 +20,9 @@ BlockSpec B(int col, int row, Facing f, Identity id = Identity::Plain) {
 
 TEST(BlockRules, SlidesUntilSomethingStopsIt) {
     // A block slides to the cell before whatever stands in its way: each wall kind, another block.
-    const Room room = Make({"#########", "#.......#", "#..o....#", "#.......#", "#.==....#", "#########"},
-                           {B(6, 2, Facing::Left), B(6, 4, Facing::Left), B(6, 1, Facing::Left),
-                            B(2, 1, Facing::Up), B(5, 3, Facing::Down)});
+    const Room room = MakeRoom({"#########", "#.......#", "#..o....#", "#.......#", "#.==....#", "#########"},
+                               {B(6, 2, Facing::Left), B(6, 4, Facing::Left), B(6, 1, Facing::Left),
+                                B(2, 1, Facing::Up), B(5, 3, Facing::Down)});
     const RoomState s = BlockRules::Start(room);
     struct Case {
         int block;
@@ -61,7 +49,7 @@ TEST(BlockRules, PushRulesAllowOneWayOrBoth) {
     const std::vector<std::string> rows = {"#####", "#...#", "#...#", "#####"};
     for (PushRule rule : {PushRule::Both, PushRule::ForwardOnly, PushRule::BackwardOnly}) {
         SCOPED_TRACE(RuleName(rule));
-        const Room room = Make(rows, {B(2, 1, Facing::Right)}, rule);
+        const Room room = MakeRoom(rows, {B(2, 1, Facing::Right)}, rule);
         const RoomState s = BlockRules::Start(room);
         const PushResult forward = BlockRules::Apply(room, s, 0, Push::Forward);
         const PushResult backward = BlockRules::Apply(room, s, 0, Push::Backward);
@@ -77,8 +65,9 @@ TEST(BlockRules, PushRulesAllowOneWayOrBoth) {
 }
 
 TEST(BlockRules, AGapInTheRimDeliversAndTheLastDeliveryClears) {
-    const Room room = Make({"##_##", "#...#", "#..._", "#####"}, {B(2, 2, Facing::Up, Identity::Dotted),
-                                                                  B(1, 2, Facing::Right, Identity::Striped)});
+    const Room room =
+        MakeRoom({"##_##", "#...#", "#..._", "#####"},
+                 {B(2, 2, Facing::Up, Identity::Dotted), B(1, 2, Facing::Right, Identity::Striped)});
     RoomState s = BlockRules::Start(room);
     // The second block meets the first before the gap; once the first has gone, it leaves too.
     PushResult r = BlockRules::Apply(room, s, 1, Push::Forward);
@@ -99,9 +88,9 @@ TEST(BlockRules, AGapInTheRimDeliversAndTheLastDeliveryClears) {
 TEST(BlockRules, TheHazardsWholeWalkLoses) {
     // The guard walks [2, 2] to [2, 3]; a slide into either cell fails the stage, a slide that stops short
     // of the walk does not.
-    const Room room = Make({"######", "#....#", "#....#", "#....#", "#....#", "######"},
-                           {B(2, 1, Facing::Down), B(4, 3, Facing::Left), B(3, 4, Facing::Left)},
-                           PushRule::Both, Hazard{{2, 2}, {2, 3}});
+    const Room room = MakeRoom({"######", "#....#", "#....#", "#....#", "#....#", "######"},
+                               {B(2, 1, Facing::Down), B(4, 3, Facing::Left), B(3, 4, Facing::Left)},
+                               PushRule::Both, Hazard{{2, 2}, {2, 3}});
     const RoomState s = BlockRules::Start(room);
     EXPECT_EQ(BlockRules::Apply(room, s, 0, Push::Forward).outcome, Outcome::Lost);   // the walk's near end
     EXPECT_EQ(BlockRules::Apply(room, s, 1, Push::Forward).outcome, Outcome::Lost);   // its far end, side-on
@@ -115,14 +104,14 @@ TEST(BlockRules, TheGateOpensWhileABlockRestsInItsZone) {
     const std::vector<std::string> rows = {"##G##", "#...#", "#*..#", "#...#", "#####"};
     {
         // Closed: the gate stops a block like a wall.
-        const Room room = Make(rows, {B(2, 3, Facing::Up), B(3, 2, Facing::Left)});
+        const Room room = MakeRoom(rows, {B(2, 3, Facing::Up), B(3, 2, Facing::Left)});
         const PushResult r = BlockRules::Apply(room, BlockRules::Start(room), 0, Push::Forward);
         EXPECT_EQ(r.outcome, Outcome::Moved);
         EXPECT_EQ(BlockRules::Where(room, r.next, 0), (Coord{2, 1}));
     }
     {
         // A block on the plate holds it open; the block that slides over the plate does not.
-        const Room room = Make(rows, {B(2, 3, Facing::Up), B(1, 2, Facing::Right)});
+        const Room room = MakeRoom(rows, {B(2, 3, Facing::Up), B(1, 2, Facing::Right)});
         RoomState s = BlockRules::Start(room);
         EXPECT_TRUE(BlockRules::GateOpen(room, s, 0));
         EXPECT_EQ(BlockRules::Apply(room, s, 0, Push::Forward).outcome, Outcome::Delivered);
@@ -132,20 +121,21 @@ TEST(BlockRules, TheGateOpensWhileABlockRestsInItsZone) {
     }
     {
         // A block that starts in the zone keeps the gate open while it stays in the zone.
-        const Room own = Make({"##G##", "#.*.#", "#...#", "#####"}, {B(2, 1, Facing::Up)});
+        const Room own = MakeRoom({"##G##", "#.*.#", "#...#", "#####"}, {B(2, 1, Facing::Up)});
         EXPECT_EQ(BlockRules::Apply(own, BlockRules::Start(own), 0, Push::Forward).outcome,
                   Outcome::Delivered);
         // One that leaves the zone and comes back to the gate depends on the clock: not taken.
-        const Room away = Make({"##G##", "#...#", "#.*.#", "#...#", "#####"}, {B(2, 2, Facing::Up)});
+        const Room away = MakeRoom({"##G##", "#...#", "#.*.#", "#...#", "#####"}, {B(2, 2, Facing::Up)});
         const PushResult r = BlockRules::Apply(away, BlockRules::Start(away), 0, Push::Forward);
         EXPECT_EQ(r.outcome, Outcome::Unmodelled);
     }
 }
 
 TEST(BlockRoom, ReadsWhatItWritesAndRejectsUnsoundRooms) {
-    const Room room = Make({"##_##", "#.o.#", "#*..G", "#.==#", "#####"},
-                           {B(1, 1, Facing::Up, Identity::Dotted), B(3, 2, Facing::Left, Identity::Striped)},
-                           PushRule::BackwardOnly);
+    const Room room =
+        MakeRoom({"##_##", "#.o.#", "#*..G", "#.==#", "#####"},
+                 {B(1, 1, Facing::Up, Identity::Dotted), B(3, 2, Facing::Left, Identity::Striped)},
+                 PushRule::BackwardOnly);
     nlohmann::json j;
     WriteRoom(room, j);
     Room back;

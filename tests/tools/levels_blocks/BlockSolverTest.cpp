@@ -2,30 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "BlockSolver.h"
+#include "MakeRoom.h"
 #include "StageChooser.h"
 #include "StagePace.h"
 
 namespace jiffy::blocklevels {
 namespace {
 
-Room Make(const std::vector<std::string>& rows, const std::vector<BlockSpec>& blocks,
-          PushRule rule = PushRule::Both) {
-    Room r;
-    r.rule = rule;
-    r.rows = static_cast<int>(rows.size());
-    r.cols = static_cast<int>(rows[0].size());
-    for (const auto& line : rows)
-        for (char c : line) r.cells.push_back(*CellFromChar(c));
-    r.blocks = blocks;
-    EXPECT_EQ(CheckRoom(r), "");
-    return r;
-}
+using test::MakeRoom;
 
 TEST(BlockSolver, CountsPositionsDeadEndsAndLosingPushes) {
     // A waits under a gate that B, on the plate, holds open. Sending B out first shuts A in for good:
     // positions {A top, A low} x {B on the plate, B gone} and the goal, and two of them dead ends.
-    const Room room = Make({"##G##", "#...#", "#*.._", "#####"}, {{{2, 1}, Facing::Up, Identity::Dotted},
-                                                                  {{1, 2}, Facing::Right, Identity::Dotted}});
+    const Room room =
+        MakeRoom({"##G##", "#...#", "#*.._", "#####"},
+                 {{{2, 1}, Facing::Up, Identity::Dotted}, {{1, 2}, Facing::Right, Identity::Dotted}});
     const Analysis a = BlockSolver::Analyse(room);
     ASSERT_TRUE(a.complete);
     ASSERT_TRUE(a.solvable);
@@ -76,7 +67,7 @@ TEST(BlockSolver, FindsTheOrderAndTheDetour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Room room = Make(c.rows, c.blocks, c.rule);
+        const Room room = MakeRoom(c.rows, c.blocks, c.rule);
         const Analysis a = BlockSolver::Analyse(room);
         ASSERT_TRUE(a.complete);
         EXPECT_EQ(a.solvable, c.shortest > 0);
@@ -90,16 +81,16 @@ TEST(BlockSolver, FindsTheOrderAndTheDetour) {
 
 TEST(BlockSolver, StopsAtThePositionCap) {
     const Room room =
-        Make({"#_#_#_#", "_.....#", "_.....#", "#######"},
-             {{{1, 1}, Facing::Up}, {{3, 2}, Facing::Up}, {{5, 1}, Facing::Up}, {{4, 2}, Facing::Left}});
+        MakeRoom({"#_#_#_#", "_.....#", "_.....#", "#######"},
+                 {{{1, 1}, Facing::Up}, {{3, 2}, Facing::Up}, {{5, 1}, Facing::Up}, {{4, 2}, Facing::Left}});
     EXPECT_FALSE(BlockSolver::Analyse(room, 3).complete);
     EXPECT_TRUE(BlockSolver::Analyse(room).complete);
 }
 
 TEST(StageChooser, TheSameRoomMirroredOrTurnedHasOneShape) {
     const Room room =
-        Make({"##_###", "#....#", "#.o.._", "######"},
-             {{{1, 1}, Facing::Right, Identity::Plain}, {{2, 1}, Facing::Up, Identity::Dotted}});
+        MakeRoom({"##_###", "#....#", "#.o.._", "######"},
+                 {{{1, 1}, Facing::Right, Identity::Plain}, {{2, 1}, Facing::Up, Identity::Dotted}});
     Room mirrored = room;
     for (int r = 0; r < room.rows; ++r)
         for (int c = 0; c < room.cols; ++c) mirrored.Set({room.cols - 1 - c, r}, room.At({c, r}));
@@ -126,8 +117,8 @@ TEST(StagePace, PicksByConeThenWiderConeAndFollowsThePush) {
     // Selection as the stage does it: the nearest block within 45 degrees of the pressed direction (45
     // itself included), else within 56.25; after a push the nearest other block is selected.
     const Room room =
-        Make({"########", "#......#", "#......#", "#......#", "#......#", "#......#", "########"},
-             {{{1, 1}, Facing::Up}, {{6, 5}, Facing::Up}, {{4, 1}, Facing::Up}, {{2, 2}, Facing::Up}});
+        MakeRoom({"########", "#......#", "#......#", "#......#", "#......#", "#......#", "########"},
+                 {{{1, 1}, Facing::Up}, {{6, 5}, Facing::Up}, {{4, 1}, Facing::Up}, {{2, 2}, Facing::Up}});
     const RoomState s = BlockRules::Start(room);
     EXPECT_EQ(StagePace::DirectionalPick(room, s, 0, 0), 3);  // right: 45 degrees down, nearer than the row
     EXPECT_EQ(StagePace::DirectionalPick(room, s, 0, 3), 3);  // down: the same block

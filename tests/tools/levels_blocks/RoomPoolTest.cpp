@@ -3,23 +3,13 @@
 // never one the world already has.
 #include <gtest/gtest.h>
 
+#include "MakeRoom.h"
 #include "RoomPool.h"
 
 namespace jiffy::blocklevels {
 namespace {
 
-Room Make(const std::vector<std::string>& rows, const std::vector<BlockSpec>& blocks,
-          PushRule rule = PushRule::Both) {
-    Room r;
-    r.rule = rule;
-    r.rows = static_cast<int>(rows.size());
-    r.cols = static_cast<int>(rows[0].size());
-    for (const auto& line : rows)
-        for (char c : line) r.cells.push_back(*CellFromChar(c));
-    r.blocks = blocks;
-    EXPECT_EQ(CheckRoom(r), "");
-    return r;
-}
+using test::MakeRoom;
 
 TEST(RoomPool, ClimbingKeepsTheRoomSoundAndNeverEasier) {
     SeededRandom random(7);
@@ -45,8 +35,9 @@ TEST(RoomPool, ClimbingKeepsTheRoomSoundAndNeverEasier) {
 }
 
 TEST(RoomPool, ALineReadsBackAsItsRoom) {
-    const Room room = Make({"##_##", "#...#", "#..._", "#####"}, {{{1, 2}, Facing::Right, Identity::Striped},
-                                                                  {{2, 1}, Facing::Up, Identity::Dotted}});
+    const Room room =
+        MakeRoom({"##_##", "#...#", "#..._", "#####"},
+                 {{{1, 2}, Facing::Right, Identity::Striped}, {{2, 1}, Facing::Up, Identity::Dotted}});
     Candidate c;
     ASSERT_EQ(StageChooser::Judge(room, c), "");
     PoolRoom p;
