@@ -57,14 +57,18 @@ public:
     // `clock` stands in for the calendar (a fixed reading when none is given).
     explicit GameRig(const std::filesystem::path& data, const std::string& language = "english",
                      std::function<CalendarReading()> clock = {}, glm::ivec2 size = {1280, 720})
-        : host_((KeepDriverLoaded(), SizedOptions(size))) {
+        : GameRig(data, SizedOptions(size), "tester", language, std::move(clock)) {}
+    // The game on a host of these options, started for that system user.
+    GameRig(const std::filesystem::path& data, const eng::HostOptions& options, const std::string& userName,
+            const std::string& language = "english", std::function<CalendarReading()> clock = {})
+        : host_((KeepDriverLoaded(), options)) {
         SteamApiHost::ResetStatics();
         std::string error;
         started_ = host_.Start(error);
         EXPECT_TRUE(started_) << error;
         SteamStartInfo start;
         start.DataFolder = data.string();
-        start.SystemUserName = "tester";
+        start.SystemUserName = userName;
         start.Locale = LocaleOfLanguage(language);
         SteamApiHost::SetStartInfo(start);
         LaunchOptions launch;
@@ -80,6 +84,7 @@ public:
     }
 
     eng::Host& Host() { return host_; }
+    bool Started() const { return started_; }
     eng::World& World() { return host_.GetWorld(); }
     template <typename T>
     T* Find() {
