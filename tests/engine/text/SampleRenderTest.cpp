@@ -2,6 +2,8 @@
 // lines broken where each script allows, nothing outside its box.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MemoryTextureStore.h"
 #include "QuadPainter.h"
 #include "engine/text/FontTable.h"
@@ -11,6 +13,12 @@ namespace {
 
 using testing_text::MemoryTextureStore;
 using testing_text::QuadPainter;
+
+// Where the pictures go: the build's test output folder, not the folder the test runs in.
+std::string OutputPath(const char* name) {
+    std::filesystem::create_directories(JIFFY_TEST_OUTPUT);
+    return std::string(JIFFY_TEST_OUTPUT) + "/" + name;
+}
 
 // A round button glyph, drawn in code: a dark disc with a light ring.
 eng::TextureId MakeButtonSprite(MemoryTextureStore& store) {
@@ -94,7 +102,7 @@ TEST(SampleRender, FourLanguagesIntoOnePicture) {
         EXPECT_FALSE(text->overflows) << samples[i].body;
         EXPECT_GE(text->lineCount, 3);
     }
-    ASSERT_TRUE(painter.SavePng("text_samples.png"));
+    ASSERT_TRUE(painter.SavePng(OutputPath("text_samples.png")));
 }
 
 }  // namespace
@@ -120,7 +128,7 @@ TEST(SampleRender, OneLineAtThreeScales) {
         EXPECT_FALSE(layout->overflows);
         painter.Paint(store, *layout, {10, y}, scale);
     }
-    ASSERT_TRUE(painter.SavePng("text_scales.png"));
+    ASSERT_TRUE(painter.SavePng(OutputPath("text_scales.png")));
 }
 
 }  // namespace
