@@ -9,7 +9,6 @@
 #include "save/data/SaveData.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
-#include "ui/screens/StageSelectView.h"
 
 namespace jiffy {
 
@@ -69,9 +68,7 @@ void BootSceneController::UpdateState() {
                 GameManager::SetSavingEnabled(true);
                 ApplyAudioSettings();
                 GameManager::ApplyDisplaySettings();
-                if (UiViewRoot* ui = GameManager::GetUiRoot(); ui && ui->StageSelect() && gm)
-                    for (int world : GameManager::GetIdList())
-                        ui->StageSelect()->acknowledged[world] = static_cast<int>(gm->GetBonusTotal());
+                if (UiViewRoot* ui = GameManager::GetUiRoot()) ui->OnSaveLoaded();
                 RequestScene(SceneId::Title);
                 done_ = true;
                 break;

@@ -13,9 +13,6 @@
 #include "ui/framework/SharedFontLabelB.h"
 #include "ui/framework/TickerView.h"
 #include "ui/messages/PopupMessageView.h"
-#include "ui/screens/MainMenuGridView.h"
-#include "ui/screens/StageSelectView.h"
-#include "ui/screens/WorldSelectView.h"
 #include "ui/views/MenuListViewA.h"
 #include "ui/views/MenuListViewB.h"
 #include "ui/views/MenuListViewC.h"
@@ -33,9 +30,6 @@ UiViewRoot::~UiViewRoot() = default;
 void UiViewRoot::Bind(const SceneContentLoader& content) {
     plainPanel_ = std::make_unique<PlainPanelView>(content);
     promptIndicator_ = std::make_unique<PromptIndicatorView>(content);
-    stageSelect_ = std::make_unique<StageSelectView>(content);
-    mainMenuGrid_ = std::make_unique<MainMenuGridView>(content);
-    worldSelect_ = std::make_unique<WorldSelectView>(content);
     menuListC_ = std::make_unique<MenuListViewC>(content);
     menuListD_ = std::make_unique<MenuListViewD>(content);
     menuListB_ = std::make_unique<MenuListViewB>(content);
@@ -58,6 +52,10 @@ void UiViewRoot::Bind(const SceneContentLoader& content) {
     for (UiViewSetFactory make : UiViewSetRegistration::Factories())
         if (auto set = make(content)) viewSets_.push_back(std::move(set));
     bound_ = true;
+}
+
+void UiViewRoot::OnSaveLoaded() {
+    for (const auto& set : viewSets_) set->OnSaveLoaded();
 }
 
 void UiViewRoot::LateUpdate() {
@@ -83,9 +81,6 @@ void UiViewRoot::Step(float dt) {
     overlayPopup_->ApplyVisibility();
     sharedFontLabelB_->ApplyVisibility();
     fadeOverlay_->Handle().Apply();
-    mainMenuGrid_->ApplyVisibility();
-    worldSelect_->ApplyVisibility();
-    stageSelect_->Tick(dt);
     counterLabel_->ApplyVisibility();
     ticker_->Handle().Apply();
     captionCount_->ApplyVisibility();
@@ -94,7 +89,7 @@ void UiViewRoot::Step(float dt) {
     promptPanel_->root.Apply();
     records_->ApplyVisibility();
     runResult_->ApplyVisibility();
-    for (const auto& set : viewSets_) set->ApplyVisibility();
+    for (const auto& set : viewSets_) set->Tick(dt);
     // The stage's own views stay as they are under the pause menu: nothing asks for them then.
     if (AppRoot::Exists() && AppRoot::Instance()->Pause().Paused()) return;
     courseCount_->ApplyVisibility();

@@ -32,9 +32,6 @@ class PopupMessageView;
 class PromptIndicatorView;
 class RecordsListView;
 class SceneContentLoader;
-class MainMenuGridView;
-class StageSelectView;
-class WorldSelectView;
 class TickerView;
 
 class UiViewRoot : public eng::Component {
@@ -48,14 +45,13 @@ public:
     void LateUpdate() override;
     // The fader step and the apply pass of one frame (LateUpdate with the frame's time).
     void Step(float dt);
+    // Tells the registered view sets that the boot flow has loaded the save.
+    void OnSaveLoaded();
 
     FadeOverlayView* FadeOverlay() const { return fadeOverlay_.get(); }
     PromptIndicatorView* PromptIndicator() const { return promptIndicator_.get(); }
     TickerView* Ticker() const { return ticker_.get(); }
     PopupMessageView* PopupMessage() const { return popupMessage_.get(); }
-    StageSelectView* StageSelect() const { return stageSelect_.get(); }
-    MainMenuGridView* MainMenuGrid() const { return mainMenuGrid_.get(); }
-    WorldSelectView* WorldSelect() const { return worldSelect_.get(); }
     bool Bound() const { return bound_; }
     // The stage's views and the small panels of the menus.
     PlainPanelView* MenuBackdrop() const { return plainPanel_.get(); }
@@ -101,9 +97,6 @@ private:
     std::unique_ptr<MessagePanelView> messagePanel_;
     std::unique_ptr<ProgressHudView> stageHud_;
     std::unique_ptr<PromptPanelView> promptPanel_;
-    std::unique_ptr<StageSelectView> stageSelect_;
-    std::unique_ptr<MainMenuGridView> mainMenuGrid_;
-    std::unique_ptr<WorldSelectView> worldSelect_;
     std::unique_ptr<FadeOverlayView> fadeOverlay_;
     std::unique_ptr<TickerView> ticker_;
     std::unique_ptr<PopupMessageView> popupMessage_;

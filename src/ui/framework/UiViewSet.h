@@ -20,6 +20,13 @@ class UiViewSet {
 public:
     virtual ~UiViewSet() = default;
     virtual void ApplyVisibility() = 0;
+    // The root's apply pass of one frame, with the frame's time.
+    virtual void Tick(float dt) {
+        (void)dt;
+        ApplyVisibility();
+    }
+    // Once, when the boot flow has loaded the save (or found none): the loaded progress is there.
+    virtual void OnSaveLoaded() {}
 };
 
 using UiViewSetFactory = std::unique_ptr<UiViewSet> (*)(const SceneContentLoader& content);

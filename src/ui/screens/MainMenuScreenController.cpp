@@ -16,6 +16,7 @@
 #include "ui/messages/MessageWindow.h"
 #include "ui/screens/DrawPrizeCandidates.h"
 #include "ui/screens/MainMenuGridView.h"
+#include "ui/screens/MenuRoadViews.h"
 #include "ui/screens/ScreenAvailability.h"
 #include "ui/screens/ScreenParts.h"
 
@@ -52,8 +53,7 @@ SceneId MainMenuScreenController::SceneOf(int item) {
 }
 
 MainMenuGridView* MainMenuScreenController::Grid() const {
-    UiViewRoot* ui = Ui();
-    return ui ? ui->MainMenuGrid() : nullptr;
+    return MenuRoadViews::MainMenuGrid();
 }
 
 void MainMenuScreenController::Start() {

@@ -5,7 +5,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/framework/UiViewRoot.h"
+#include "stages/actors/AnimationQueue.h"
+#include "ui/screens/MenuRoadViews.h"
 #include "ui/screens/PopBurst.h"
 #include "ui/screens/StageSelectView.h"
 #include "ui/screens/StageSlotParts.h"
@@ -17,8 +18,7 @@ constexpr const char* kRevealSound = "ui.reveal";
 constexpr const char* kBurstSound = "ui.reveal_burst";
 
 StageSelectView* View() {
-    UiViewRoot* ui = GameManager::GetUiRoot();
-    return ui ? ui->StageSelect() : nullptr;
+    return MenuRoadViews::StageSelect();
 }
 
 void SetActive(eng::GameObject* o, bool active) {
@@ -45,7 +45,10 @@ void RevealPresenter::Enter() {
                     slot->Object().SetSiblingIndex(static_cast<int>(strip->Children().size()) - 1);
                 if (eng::GameObject* m = GameObjectUtil::Spawn(view->RevealTemplate(), &slot->Object())) {
                     m->SetActive(true);
-                    mark_ = m;
+                    AnimationQueue* q = m->GetComponent<AnimationQueue>();
+                    if (!q) q = &m->AddComponent<AnimationQueue>();
+                    q->Enqueue(kRevealState, 0, false, 0, 0, true, false);
+                    revealAnimation_ = q;
                 }
                 SetActive(slot->requirement.Get(), false);
             }
@@ -88,7 +91,7 @@ void RevealPresenter::Step(float dt) {
             machine_.Request(RevealPresenterState::Settle);
             break;
         case RevealPresenterState::Settle:
-            GameObjectUtil::SafeDestroy(mark_);
+            DestroyRevealAnimation();
             machine_.Request(RevealPresenterState::Remove);
             break;
         default:
@@ -96,8 +99,13 @@ void RevealPresenter::Step(float dt) {
     }
 }
 
+void RevealPresenter::DestroyRevealAnimation() {
+    if (AnimationQueue* q = revealAnimation_.Get()) GetWorld().Destroy(q->Object());
+    revealAnimation_ = {};
+}
+
 void RevealPresenter::OnDestroy() {
-    GameObjectUtil::SafeDestroy(mark_);
+    DestroyRevealAnimation();
     GameObjectUtil::SafeDestroy(burst_);
 }
 

@@ -7,16 +7,15 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
+#include "ui/screens/MenuRoadViews.h"
 #include "ui/screens/RevealPresenter.h"
 #include "ui/screens/StageSelectView.h"
 
 namespace jiffy {
 
 StageSelectView* RevealQueue::View() {
-    UiViewRoot* ui = GameManager::GetUiRoot();
-    return ui ? ui->StageSelect() : nullptr;
+    return MenuRoadViews::StageSelect();
 }
 
 bool RevealQueue::TakeFirst(RevealEntry& out) {

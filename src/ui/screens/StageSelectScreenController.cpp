@@ -14,6 +14,7 @@
 #include "ui/framework/PlainPanelView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/screens/MenuRoadViews.h"
 #include "ui/screens/RevealQueue.h"
 #include "ui/screens/StageSelectView.h"
 #include "ui/screens/WorldLook.h"
@@ -30,8 +31,7 @@ UiViewRoot* Ui() {
 }  // namespace
 
 StageSelectView* StageSelectScreenController::View() const {
-    UiViewRoot* ui = Ui();
-    return ui ? ui->StageSelect() : nullptr;
+    return MenuRoadViews::StageSelect();
 }
 
 void StageSelectScreenController::Start() {

@@ -23,6 +23,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "save/data/SaveData.h"
+#include "stages/actors/AnimationQueue.h"
 #include "ui/framework/MenuButtonTarget.h"
 #include "ui/framework/WidgetLook.h"
 #include "ui/screens/StageSlotParts.h"
@@ -100,6 +101,9 @@ StageSelectView::StageSelectView(const SceneContentLoader& content) {
     burstTemplate_ = Find(content, root + "/BurstTemplate");
     for (eng::GameObject* t : {revealTemplate_.Get(), burstTemplate_.Get()})
         if (t) t->SetActive(false);
+    // Every reveal mark spawned from the template plays its animator through a queue of its own.
+    if (eng::GameObject* t = revealTemplate_.Get(); t && !t->GetComponent<AnimationQueue>())
+        t->AddComponent<AnimationQueue>();
     BuildSlots(content);
     BuildWorlds();
     detailArea_ = VisibilityHandle(Find(content, root + "/Detail"));

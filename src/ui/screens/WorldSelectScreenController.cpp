@@ -10,6 +10,7 @@
 #include "ui/framework/PlainPanelView.h"
 #include "ui/framework/TickerView.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/screens/MenuRoadViews.h"
 #include "ui/screens/ScreenAvailability.h"
 #include "ui/screens/WorldLook.h"
 #include "ui/screens/WorldSelectView.h"
@@ -26,8 +27,7 @@ UiViewRoot* Ui() {
 }  // namespace
 
 WorldSelectView* WorldSelectScreenController::View() const {
-    UiViewRoot* ui = Ui();
-    return ui ? ui->WorldSelect() : nullptr;
+    return MenuRoadViews::WorldSelect();
 }
 
 void WorldSelectScreenController::Start() {

@@ -27,6 +27,7 @@
 #include "ui/messages/MessageWindow.h"
 #include "ui/screens/MainMenuGridView.h"
 #include "ui/screens/MainMenuScreenController.h"
+#include "ui/screens/MenuRoadViews.h"
 #include "ui/screens/StageClearScreenController.h"
 #include "ui/screens/StageSelectScreenController.h"
 #include "ui/screens/StageSelectView.h"
@@ -139,7 +140,7 @@ public:
     // once every reveal has played.
     bool ChooseWorld(StageKind world) {
         if (Scene() != static_cast<int>(SceneId::WorldSelect) && !Choose(MainMenuItem::Worlds)) return false;
-        WorldSelectView* view = GameManager::GetUiRoot()->WorldSelect();
+        WorldSelectView* view = MenuRoadViews::WorldSelect();
         if (!Wait(
                 [&] {
                     auto* c = game_->Find<WorldSelectScreenController>();
@@ -158,7 +159,7 @@ public:
         return GridBrowsing();
     }
 
-    StageSelectView& Grid() { return *GameManager::GetUiRoot()->StageSelect(); }
+    StageSelectView& Grid() { return *MenuRoadViews::StageSelect(); }
     int GridWorld() { return Grid().World(); }
 
     // On a grid: the cursor walked to the slot (0-based) and confirmed, the stage played by its

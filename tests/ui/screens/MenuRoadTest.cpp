@@ -18,10 +18,16 @@
 #include "core/app/GameManager.h"
 #include "core/flow/GameRig.h"
 #include "core/flow/SceneId.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
 #include "engine/video/VideoPlayer.h"
 #include "save/data/SaveData.h"
+#include "stages/actors/AnimationQueue.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageWindow.h"
+#include "ui/screens/MenuRoadViews.h"
+#include "ui/screens/RevealPresenter.h"
 #include "ui/screens/RevealQueue.h"
 #include "ui/screens/StageSelectScreenController.h"
 #include "ui/screens/StageSelectView.h"
@@ -76,7 +82,7 @@ TEST_P(MenuRoad, WalksToBoardStageOneAndBackAndTheDayReachesTheSave) {
         const bool played = std::string(GetParam()) == "keys";  // this walk also clears the stage
         if (played) {
             EXPECT_EQ(states.back()["progress"], 1);
-            EXPECT_TRUE(GameManager::GetUiRoot()->StageSelect()->IsSlotOpen(2))
+            EXPECT_TRUE(MenuRoadViews::StageSelect()->IsSlotOpen(2))
                 << "the progress of the clear opened stage 3, revealed on the way back";
         }
         if (std::string(GetParam()) == "mouse") {
@@ -90,9 +96,9 @@ TEST_P(MenuRoad, WalksToBoardStageOneAndBackAndTheDayReachesTheSave) {
         ASSERT_NE(gm, nullptr);
         UiViewRoot* ui = GameManager::GetUiRoot();
         ASSERT_NE(ui, nullptr);
-        EXPECT_EQ(ui->WorldSelect()->CurrentWorld(), static_cast<int>(StageKind::Board));
+        EXPECT_EQ(MenuRoadViews::WorldSelect()->CurrentWorld(), static_cast<int>(StageKind::Board));
         // The carousel played the preview of the world it showed, and every world has one.
-        const eng::VideoPlayer* preview = ui->WorldSelect()->PreviewPlayer();
+        const eng::VideoPlayer* preview = MenuRoadViews::WorldSelect()->PreviewPlayer();
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->clip, WorldSelectView::PreviewClip(static_cast<int>(StageKind::Board)));
         EXPECT_TRUE(preview->IsPrepared());
@@ -102,7 +108,7 @@ TEST_P(MenuRoad, WalksToBoardStageOneAndBackAndTheDayReachesTheSave) {
                 << world;
         EXPECT_EQ(gm->CurrentKind, static_cast<int>(StageKind::Board));
         EXPECT_EQ(gm->StageIndex, 0);
-        EXPECT_EQ(ui->StageSelect()->worlds.at(2).selected, 0);
+        EXPECT_EQ(MenuRoadViews::StageSelect()->worlds.at(2).selected, 0);
 
         // The first visit of the day drew the day's goals and stamped the visit.
         const SaveData& save = gm->GetSaveData();
@@ -138,7 +144,7 @@ TEST(StageReveals, NewProgressRevealsItsStagesInOrderThenTheMessage) {
     Play(rig, "until scene 4\nwait 1\n", error);
     ASSERT_EQ(error, "");
     GameManager* gm = rig.Find<GameManager>();
-    StageSelectView* view = GameManager::GetUiRoot()->StageSelect();
+    StageSelectView* view = MenuRoadViews::StageSelect();
     // The board's stages 3, 4 and 5 need 1, 2 and 3: a total of 3 opens exactly those.
     gm->SetBonusTotal(3);
     gm->CurrentKind = static_cast<int>(StageKind::Board);
@@ -170,7 +176,7 @@ TEST(StageReveals, ConfirmSkipsTheRestButNotTheMessage) {
     std::string error;
     Play(rig, "until scene 4\nwait 1\n", error);
     GameManager* gm = rig.Find<GameManager>();
-    StageSelectView* view = GameManager::GetUiRoot()->StageSelect();
+    StageSelectView* view = MenuRoadViews::StageSelect();
     gm->SetBonusTotal(3);
     gm->CurrentKind = static_cast<int>(StageKind::Board);
     GameServices::RequestScene(SceneId::StageSelect);
@@ -183,6 +189,36 @@ TEST(StageReveals, ConfirmSkipsTheRestButNotTheMessage) {
     StageSlotParts* five = view->Slot(4);
     ASSERT_NE(five, nullptr);
     EXPECT_FALSE(five->lock.Get()->ActiveSelf()) << "the skip redraws every slot open";
+}
+
+// The reveal mark is played by its own animator: it swells in from large, settles on the slot while the
+// slot opens, and is gone with its presenter.
+TEST(StageReveals, TheMarkPlaysItsRevealAnimation) {
+    DataFolder data("menu-reveal-mark");
+    GameRig rig(data.path);
+    std::string error;
+    Play(rig, "until scene 4\nwait 1\n", error);
+    GameManager* gm = rig.Find<GameManager>();
+    gm->SetBonusTotal(1);
+    gm->CurrentKind = static_cast<int>(StageKind::Board);
+    GameServices::RequestScene(SceneId::StageSelect);
+    RevealPresenter* presenter = nullptr;
+    ASSERT_TRUE(rig.Until([&] { return (presenter = rig.Find<RevealPresenter>()) != nullptr; }, 10));
+    rig.Frames(2);
+    AnimationQueue* mark = presenter->RevealAnimation();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(mark->GetAnimator(), nullptr);
+    EXPECT_TRUE(mark->GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName(RevealPresenter::kRevealState));
+    const float early = mark->Object().GetTransform().LocalScale().x;
+    EXPECT_GT(early, 1.2f) << "it starts large";
+    rig.Seconds(0.4f);
+    EXPECT_NEAR(mark->Object().GetTransform().LocalScale().x, 1.0f, 0.05f) << "and settles on the slot";
+    auto* group = mark->Object().GetComponent<eng::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_GT(group->alpha, 0.9f);
+    eng::Handle<eng::GameObject> object = &mark->Object();
+    ASSERT_TRUE(rig.Until([&] { return rig.Find<RevealPresenter>() == nullptr; }, 2));
+    EXPECT_FALSE(object) << "the mark goes with its presenter";
 }
 
 }  // namespace
