@@ -12,6 +12,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
+#include "stages/actors/AnimationQueue.h"
 
 namespace jiffy {
 namespace {
@@ -45,6 +46,12 @@ PopupMessageView::PopupMessageView(const SceneContentLoader& content) {
     if (eng::GameObject* b = content.FindByPath(kBodyPath)) body_ = b->GetComponent<eng::Text>();
     plainFrame_ = content.FindByPath(kPlainFramePath);
     unlockFrame_ = content.FindByPath(kUnlockFramePath);
+    if (eng::GameObject* f = unlockFrame_.Get()) {
+        AnimationQueue* q = f->GetComponent<AnimationQueue>();
+        if (!q) q = &f->AddComponent<AnimationQueue>();
+        q->ignorePause = true;  // a popup over the pause menu still opens
+        panelQueueB_ = q;
+    }
     if (eng::GameObject* b = content.FindByPath(kUnlockBodyPath)) unlockBody_ = b->GetComponent<eng::Text>();
     if (!plainFrame_ || !unlockFrame_ || !unlockBody_)
         eng::Log::Error("PopupMessageView: the interface lacks the plain or the unlock frame of {}",
@@ -160,6 +167,11 @@ void PopupMessageView::ShowChoiceParts(int choice) {
 void PopupMessageView::PlayPanelState(int index) {
     panelState_ = index;
     openTime_ = 0;
+    // Only a frame on screen is animated; a plain message leaves it alone.
+    eng::GameObject* frame = unlockFrame_.Get();
+    if (AnimationQueue* q = panelQueueB_.Get();
+        q && frame && frame->ActiveSelf() && (index == 0 || index == 1))
+        q->Enqueue(kUnlockStates[index], 0, false, 0, 0, true, false);
 }
 
 void PopupMessageView::Step(float dt) {

@@ -18,6 +18,7 @@ class Text;
 
 namespace jiffy {
 
+class AnimationQueue;
 class SceneContentLoader;
 
 class PopupMessageView {
@@ -42,6 +43,9 @@ public:
     static constexpr const char* kFirstChoiceKey = "popup.yes";
     static constexpr const char* kSecondChoiceKey = "popup.no";
     static constexpr float kOpenSeconds = 0.18f;
+    // The unlock frame's own animator states (panel state B): its reveal as the popup opens, and
+    // its fade as it closes.
+    static constexpr const char* kUnlockStates[2] = {"UnlockOpen", "UnlockClose"};
     static constexpr const char* kNormalSprite = "art/ui/button_light_normal";
     static constexpr const char* kFocusedSprite = "art/ui/button_light_focused";
 
@@ -68,6 +72,7 @@ public:
     bool ButtonShown(int i) const;
     bool RewardShown() const;
     bool UnlockFrameShown() const;
+    AnimationQueue* UnlockFrameQueue() const { return panelQueueB_.Get(); }
     static bool IsUnlockMode(int mode) { return mode >= 2 && mode <= 4; }
     const std::string& RewardWord() const;
     const std::string& RewardIcon() const;
@@ -80,6 +85,7 @@ private:
     eng::Handle<eng::CanvasGroup> group_;
     eng::Handle<eng::Text> body_, unlockBody_;
     eng::Handle<eng::GameObject> plainFrame_, unlockFrame_;
+    eng::Handle<AnimationQueue> panelQueueB_;
     eng::Handle<eng::GameObject> buttonObjects_[kButtonCount];
     eng::Handle<eng::GameObject> focus_[kButtonCount];
     eng::Handle<eng::Text> labels_[kButtonCount];

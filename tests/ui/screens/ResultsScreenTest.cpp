@@ -10,9 +10,11 @@
 #include "core/data/CardPartTable.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "save/data/SaveData.h"
+#include "stages/actors/AnimationQueue.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageQueuePanel.h"
 #include "ui/messages/PopupMessageView.h"
@@ -134,9 +136,24 @@ TEST_F(ResultsScreen, QueuedMessagesWaitWhileHeldThenShowOneWindowEachWithTheirR
     EXPECT_EQ(popup.RewardIcon(), "art/icons/icon_007");
     EXPECT_TRUE(popup.UnlockFrameShown());
     EXPECT_EQ(popup.ButtonLabel(2), "OK");
+    // The unlock frame plays its own reveal: its stars pop in once the panel has opened.
+    AnimationQueue* frame = popup.UnlockFrameQueue();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetAnimator(), nullptr);
+    const auto playing = [&](int state) {
+        return frame->GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName(
+            PopupMessageView::kUnlockStates[state]);
+    };
+    EXPECT_TRUE(playing(0));
+    const eng::GameObject* star = frame->Object().FindChild("StarLeft");
+    ASSERT_NE(star, nullptr);
+    EXPECT_LT(star->GetTransform().LocalScale().x, 0.5f);
+    rig->Seconds(0.7f);
+    EXPECT_NEAR(star->GetTransform().LocalScale().x, 1.0f, 0.05f);
     Shot("reward_icon");
 
     rig->Tap("Return");
+    EXPECT_TRUE(playing(1)) << "and fades with the panel as it closes";
     rig->Seconds(0.7f);
     EXPECT_NE(popup.BodyText().find("Three"), std::string::npos);
     EXPECT_EQ(popup.RewardWord(), GameManager::Localize(CardPartTable::FirstWordKey(3)));
