@@ -5,11 +5,17 @@
 #include "core/app/GameLaunch.h"
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
+#include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
 #include "core/flow/TitleScreenController.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/GameObject.h"
 #include "save/data/SaveData.h"
+#include "stages/actors/AnimationQueue.h"
+#include "ui/framework/RunPlanText.h"
 #include "ui/screens/run_select/RunSelectScreenController.h"
 #include "ui/screens/run_select/RunSelectView.h"
 #include "ui/screens/run_select/RunSelectViewRoot.h"
@@ -106,6 +112,57 @@ TEST(RunSelect, TheRecordPanelKeepsOnlyThisMonthsBest) {
     EXPECT_EQ(View().MonthlyBestText()->text, GameManager::Localize("run_select.no_month"));
     EXPECT_EQ(View().BestRecordText()->text, "0:54.32");
     EXPECT_EQ(View().AttemptsText()->text, "4");
+}
+
+// The centre card carries the preview of its run: spawned from the run's template with the run's
+// name, in the state that fits the run, replaced by the cover while the column slides, and stamped
+// when the run is chosen. Every template holds one pip per stage its run draws.
+TEST(RunSelect, TheCentreCardPreviewsItsRun) {
+    RunSelectView::cursor = 0;
+    DataFolder data("runs-preview");
+    GameRig game(data.path);
+    ASSERT_TRUE(OpenRunSelect(game));
+    const GameDatabase* db = GameManager::GetGameDatabase();
+    ASSERT_NE(db, nullptr);
+    for (int plan = 0; plan < RunSelectView::kPlanCount; ++plan) {
+        const eng::GameObject* t = View().PreviewTemplate(plan);
+        ASSERT_NE(t, nullptr) << plan;
+        const DrawPlan* p = db->drawPlans.Get(plan + 1);
+        ASSERT_NE(p, nullptr);
+        const eng::GameObject* pips = t->FindChild("Pips");
+        ASSERT_NE(pips, nullptr);
+        EXPECT_EQ(static_cast<int>(pips->Children().size()), p->StageCount()) << plan;
+        const auto* scoring = t->FindChild("Scoring")->GetComponent<eng::Image>();
+        EXPECT_EQ(scoring->sprite.find("coin") != std::string::npos, p->ScoredByPoints()) << plan;
+    }
+    const auto state = [&](const char* name) {
+        AnimationQueue* q = View().PreviewAnimator();
+        return q && q->GetAnimator() && q->GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName(name);
+    };
+    const auto second = [&] {
+        const eng::GameObject* p = View().Preview();
+        const eng::GameObject* t = p ? p->FindChild("Plate/Second") : nullptr;
+        return t ? t->GetComponent<eng::Text>()->text : std::string("(none)");
+    };
+    ASSERT_NE(View().Preview(), nullptr);
+    EXPECT_EQ(second(), GameManager::Localize(RunPlanText::SecondNameKey(0)));
+    EXPECT_TRUE(state(RunSelectView::kPreviewLocked)) << "run 1 is locked on a fresh save";
+    EXPECT_FALSE(View().CoverShown());
+    GameManager::Instance()->GetSaveData().SetWorldCleared(1, true);
+    game.Tap("Down");
+    EXPECT_EQ(View().Preview(), nullptr) << "no preview while the column slides";
+    EXPECT_TRUE(View().CoverShown());
+    game.Frames(30);
+    ASSERT_NE(View().Preview(), nullptr);
+    EXPECT_FALSE(View().CoverShown());
+    EXPECT_EQ(second(), GameManager::Localize(RunPlanText::SecondNameKey(1)));
+    EXPECT_TRUE(state(RunSelectView::kPreviewNormal));
+    EXPECT_EQ(View().Preview()->Parent()->Name(), "Card2") << "it stands on the centre card";
+    game.Tap("Return");
+    ASSERT_TRUE(View().decided);
+    game.Frames(2);
+    EXPECT_TRUE(state(RunSelectView::kPreviewConfirmed));
+    EXPECT_EQ(second(), GameManager::Localize(RunPlanText::SecondNameKey(1)));
 }
 
 TEST(RunSelect, StartingARunEntersItsFirstStageAndCountsTheAttempt) {

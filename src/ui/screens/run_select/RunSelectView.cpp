@@ -8,6 +8,7 @@
 #include "core/app/AppRoot.h"
 #include "core/app/GameLaunch.h"
 #include "core/app/GameManager.h"
+#include "core/app/GameObjectUtil.h"
 #include "core/app/GameSaveRules.h"
 #include "core/data/GameDatabase.h"
 #include "core/input/PlayerInputState.h"
@@ -17,12 +18,16 @@
 #include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "save/data/SaveData.h"
+#include "stages/actors/AnimationQueue.h"
 #include "ui/framework/AnimatedUiElement.h"
 #include "ui/framework/CursorMenu.h"
+#include "ui/framework/InputGlyphSpriteSelector.h"
 #include "ui/framework/RunPlanText.h"
 #include "ui/framework/UiPressRelay.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/framework/WidgetPairForwarder.h"
 
 namespace jiffy {
 namespace {
@@ -37,6 +42,9 @@ constexpr const char* kLabelKeys[4] = {"run_select.monthly", "run_select.best", 
 constexpr glm::vec4 kOpenTint{1, 1, 1, 1}, kLockedTint{0.5f, 0.5f, 0.5f, 1};
 constexpr int kUp = 0, kDown = 1, kStickUp = 8, kStickDown = 9, kWheelUp = 29, kWheelDown = 30;
 constexpr float kArrowPressSeconds = 0.18f;
+constexpr const char* kCentreSelected = "Cursor";
+constexpr const char* kCentreConfirmed = "Decided";
+constexpr const char* kCentreNormal = "Normal";
 
 bool Held(const PlayerInputState& in, int bit) {
     return in.IsPressed(bit) || in.IsRepeated(bit);
@@ -96,6 +104,7 @@ RunSelectView::RunSelectView(eng::GameObject* holder) {
         cardLocks_[static_cast<size_t>(k)] = card->FindChild("Lock");
         if (k == kCentre) {
             centre_ = ElementOn(card);
+            cover_ = card->FindChild("Cover");
             if (MenuButtonTarget* t = viewparts::TargetOn(card->FindChild("Art"), 0)) cardButtons_.Add(t);
         }
     }
@@ -103,6 +112,17 @@ RunSelectView::RunSelectView(eng::GameObject* holder) {
         start_ = ElementOn(start);
         if (AnimatedUiElement* e = start_.Get()) e->label = viewparts::FindText(start, kView, "Label");
         if (MenuButtonTarget* t = viewparts::TargetOn(start->FindChild("Face"), 0)) cardButtons_.Add(t);
+    }
+    if (eng::GameObject* previews = viewparts::Find(holder, kView, "Body/Previews"))
+        previews->SetActive(false);
+    for (int plan = 0; plan < kPlanCount; ++plan) {
+        eng::GameObject* t = viewparts::Find(holder, kView, fmt::format(kPreviewPathFormat, plan + 1));
+        if (!t) continue;
+        previewTemplates_[static_cast<size_t>(plan)] = t;
+        if (!t->GetComponent<WidgetPairForwarder>()) t->AddComponent<WidgetPairForwarder>();
+        if (eng::GameObject* glyph = t->FindChild("Glyph");
+            glyph && !glyph->GetComponent<InputGlyphSpriteSelector>())
+            glyph->AddComponent<InputGlyphSpriteSelector>();
     }
     const char* arrows[2] = {"Body/Column/Previous", "Body/Column/Next"};
     for (int i = 0; i < 2; ++i) {
@@ -166,7 +186,10 @@ void RunSelectView::LayOut(int firstOffset) {
             if (e) art->sprite = e->sprite;
             art->color = open ? kOpenTint : kLockedTint;
         }
-        if (eng::GameObject* lock = cardLocks_[static_cast<size_t>(k)].Get()) lock->SetActive(!open);
+        // Under a preview the centre card's lock is the preview's own.
+        const bool covered = k == kCentre && preview_;
+        if (eng::GameObject* lock = cardLocks_[static_cast<size_t>(k)].Get())
+            lock->SetActive(!open && !covered);
     }
 }
 
@@ -205,6 +228,64 @@ void RunSelectView::RefreshScrollbar() {
     bar->onValueChanged = std::move(handler);
 }
 
+eng::GameObject* RunSelectView::PreviewTemplate(int plan) const {
+    if (plan < 0 || plan >= kPlanCount) return nullptr;
+    return previewTemplates_[static_cast<size_t>(plan)].Get();
+}
+
+bool RunSelectView::CoverShown() const {
+    const eng::GameObject* c = cover_.Get();
+    return c && c->ActiveSelf();
+}
+
+void RunSelectView::SetCover(bool shown) {
+    if (eng::GameObject* c = cover_.Get(); c && c->ActiveSelf() != shown) c->SetActive(shown);
+}
+
+void RunSelectView::DestroyPreview() {
+    if (eng::GameObject* p = preview_.Get()) p->GetWorld().Destroy(*p);
+    preview_ = {};
+    previewAnimator_ = {};
+    if (eng::GameObject* lock = cardLocks_[kCentre].Get())
+        lock->SetActive(!IsPlanUnlocked(cardPlans_[kCentre]));
+}
+
+void RunSelectView::SpawnPreview(bool confirmed) {
+    DestroyPreview();
+    AnimatedUiElement* centre = centre_.Get();
+    eng::GameObject* original = PreviewTemplate(cursor);
+    if (!centre || !original) return;
+    eng::GameObject* p = GameObjectUtil::Spawn(original, &centre->Object());
+    if (!p) return;
+    if (auto* names = p->GetComponent<WidgetPairForwarder>()) {
+        names->SetFirstText(GameManager::Localize(RunPlanText::FirstNameKey(cursor)));
+        names->SetSecondText(GameManager::Localize(RunPlanText::SecondNameKey(cursor)));
+    }
+    AnimationQueue* queue = p->GetComponent<AnimationQueue>();
+    if (!queue) queue = &p->AddComponent<AnimationQueue>();
+    p->SetActive(true);
+    const char* state = !IsPlanUnlocked(cursor) ? kPreviewLocked
+                        : confirmed             ? kPreviewConfirmed
+                                                : kPreviewNormal;
+    queue->Enqueue(state, 0, false, 0, 0, true, false);
+    preview_ = p;
+    previewAnimator_ = queue;
+    if (eng::GameObject* lock = cardLocks_[kCentre].Get()) lock->SetActive(false);
+}
+
+void RunSelectView::PlayCentre(const char* state, bool force) {
+    AnimatedUiElement* c = centre_.Get();
+    if (!c || !c->Play(state, force)) return;
+    const std::string_view s = state;
+    if (s == kCentreSelected || s == kCentreConfirmed) {
+        SetCover(false);
+        SpawnPreview(s == kCentreConfirmed);
+    } else {
+        SetCover(true);
+        DestroyPreview();
+    }
+}
+
 void RunSelectView::Open() {
     decided = cancelled = false;
     slideTimer = 0;
@@ -212,7 +293,7 @@ void RunSelectView::Open() {
     dragLock = false;
     cursor = std::clamp(cursor, 0, kPlanCount - 1);
     SetColumnOffset(0);
-    if (AnimatedUiElement* c = centre_.Get()) c->Play("Cursor", true);
+    PlayCentre(kCentreSelected, true);
     LayOutAtRest();
     FillTexts();
     RefreshScrollbar();
@@ -245,7 +326,8 @@ void RunSelectView::FinishSlide() {
     slideTimer = 0;
     slideDirection_ = 0;
     SetColumnOffset(0);
-    if (AnimatedUiElement* c = centre_.Get()) c->Play("Cursor", true);
+    SetCover(true);
+    PlayCentre(kCentreSelected, true);
     LayOutAtRest();
 }
 
@@ -272,7 +354,8 @@ bool RunSelectView::Update(const PlayerInputState& in, bool backClicked, Pointer
             FillTexts();
             RefreshScrollbar();
             FinishSlide();
-            if (AnimatedUiElement* c = centre_.Get()) c->Play("Decided", true);
+            SetCover(true);
+            PlayCentre(kCentreConfirmed, true);
             if (AnimatedUiElement* s = start_.Get()) s->Play("Decided", true);
             decided = true;
             if (eng::Scrollbar* s = scrollbar_.Get()) s->interactable = false;
@@ -325,7 +408,8 @@ bool RunSelectView::Update(const PlayerInputState& in, bool backClicked, Pointer
     GameManager::PlayCursorSound();
     FillTexts();
     RefreshScrollbar();
-    if (AnimatedUiElement* c = centre_.Get()) c->Play("Normal", false);
+    SetCover(false);
+    PlayCentre(kCentreNormal, false);
     // The cards show the old run where it stood and the new one beside it; the column then slides
     // the new one to the centre. Screen y points up: the next run comes from below.
     LayOut(direction > 0 ? -3 : -1);

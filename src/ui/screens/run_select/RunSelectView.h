@@ -1,8 +1,10 @@
 #pragma once
 // The run select board: the eighteen runs as a column of five cards that scrolls with wrap-around,
 // the record of the run under the cursor (this month's best, the all-time best, attempts, clears),
-// two arrows and a scrollbar. Runs open in six groups of three as the worlds are cleared; a locked
-// run can be browsed but not started. The cursor is kept between visits.
+// two arrows and a scrollbar. The centre card carries the preview of its run (its name, how it is
+// scored and the worlds of the stages it draws), spawned from the run's template and played by its own
+// animator, or a cover while the column slides. Runs open in six groups of three as the worlds are cleared; a
+// locked run can be browsed but not started. The cursor is kept between visits.
 #include <array>
 #include <string>
 
@@ -21,6 +23,7 @@ class Text;
 namespace jiffy {
 
 class AnimatedUiElement;
+class AnimationQueue;
 class PlayerInputState;
 class SaveData;
 class UiPressRelay;
@@ -35,6 +38,11 @@ public:
     static constexpr float kCardSpacing = 220;  // canvas units between the cards' centres
     static constexpr const char* kCardArtFormat = "run_card_{}";
     static constexpr const char* kHeaderKey = "run_select.title";
+    static constexpr const char* kPreviewPathFormat = "Body/Previews/Preview{:02}";
+    // The preview's animator states: its run open, its run locked, its run just chosen.
+    static constexpr const char* kPreviewNormal = "Normal";
+    static constexpr const char* kPreviewLocked = "Locked";
+    static constexpr const char* kPreviewConfirmed = "Confirmed";
 
     explicit RunSelectView(eng::GameObject* holder);
 
@@ -69,6 +77,10 @@ public:
     eng::Text* AttemptsText() const { return attempts_.Get(); }
     int CardPlan(int card) const { return cardPlans_[static_cast<size_t>(card)]; }
     bool Sliding() const { return slideTimer > 0; }
+    eng::GameObject* PreviewTemplate(int plan) const;
+    eng::GameObject* Preview() const { return preview_.Get(); }
+    AnimationQueue* PreviewAnimator() const { return previewAnimator_.Get(); }
+    bool CoverShown() const;
 
     bool decided = false;
     bool cancelled = false;
@@ -83,6 +95,12 @@ private:
     void FillTexts();
     void RefreshScrollbar();
     void SetColumnOffset(float y);
+    // The centre card to `state`; a change to the selected or the confirmed state hides the cover and
+    // spawns the preview, one to any other state shows the cover and removes the preview.
+    void PlayCentre(const char* state, bool force);
+    void SpawnPreview(bool confirmed);
+    void DestroyPreview();
+    void SetCover(bool shown);
 
     VisibilityHandle handle_;
     eng::Handle<eng::Text> header_, name_, description_, monthly_, best_, attempts_, clears_, lockNote_;
@@ -91,6 +109,9 @@ private:
     std::array<eng::Handle<eng::Image>, kCards> cardArt_;
     std::array<eng::Handle<eng::GameObject>, kCards> cardLocks_;
     std::array<int, kCards> cardPlans_{};
+    std::array<eng::Handle<eng::GameObject>, kPlanCount> previewTemplates_;
+    eng::Handle<eng::GameObject> preview_, cover_;
+    eng::Handle<AnimationQueue> previewAnimator_;
     eng::Handle<AnimatedUiElement> centre_, start_;
     std::array<eng::Handle<AnimatedUiElement>, 2> arrows_;
     eng::Handle<eng::Scrollbar> scrollbar_;
