@@ -11,9 +11,12 @@
 #include "core/app/GameServices.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "save/data/SaveData.h"
+#include "ui/framework/AnimatedUiElement.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/messages/MessageQueuePanel.h"
 #include "ui/messages/MessageWindow.h"
@@ -160,6 +163,33 @@ TEST(CardAndDraw, AnEditedCardAndADrawnPrizeSurviveARestart) {
 }
 
 // A pad alone edits the card (and the mouse wheel alone moves the collection's cursor).
+// The tab arrows play their animator's one nudge: both as the card opens, then the arrow of each
+// switch, and the nudge comes back to rest.
+TEST(CardAndDraw, TheTabArrowsNudgeOnEverySwitch) {
+    DataFolder folder("screens-card-arrows");
+    Calendar calendar;
+    auto game = Boot(folder, calendar);
+    Enter<PlayerProfileScreenController>(*game, SceneId::PlayerCard,
+                                         [](auto& c) { return c.State() == PlayerCardState::Edit; });
+    ProfileCardView* card = PlayerProfileScreenController::Card();
+    AnimatedUiElement* previous = card->Arrow(0);
+    AnimatedUiElement* next = card->Arrow(1);
+    ASSERT_TRUE(previous && next && previous->animator && next->animator);
+    for (AnimatedUiElement* a : {previous, next})
+        EXPECT_TRUE(a->animator->GetCurrentAnimatorStateInfo(0).IsName(ProfileCardView::kArrowStates[0]));
+    const int before = previous->PlayCount(), nextBefore = next->PlayCount();
+    game->Tap("E");
+    EXPECT_EQ(card->tab, 1);
+    EXPECT_EQ(next->PlayCount(), nextBefore + 1) << "the next arrow nudges";
+    EXPECT_EQ(previous->PlayCount(), before);
+    game->Seconds(0.5f);
+    const eng::GameObject* face = next->Object().FindChild("Face");
+    EXPECT_NEAR(face->GetTransform().LocalPosition().x, 0, 0.5f) << "and comes back to rest";
+    game->Tap("Q");
+    EXPECT_EQ(card->tab, 0);
+    EXPECT_EQ(previous->PlayCount(), before + 1);
+}
+
 TEST(CardAndDraw, APadAloneEditsTheCardAndTheWheelBrowses) {
     DataFolder folder("screens-pad");
     Calendar calendar;

@@ -47,7 +47,9 @@ void ProfileCardView::Open() {
     for (int t = 0; t < 2; ++t)
         if (eng::Text* l = tabLabels_[t].Get()) l->SetText(GameManager::Localize(kTabKeys[t]));
     for (auto& a : arrows_)
-        if (AnimatedUiElement* e = a.Get()) e->Play(CursorMenu::kStateNames[1], true);
+        if (AnimatedUiElement* e = a.Get()) e->Play(kArrowStates[0], true);
+    for (int t = 0; t < 2; ++t)
+        if (AnimatedUiElement* e = arrows_[t].Get()) e->Play(kArrowStates[t == tab ? 2 : 1], false);
     RefreshTabs();
     arrowButtons_.ResetAll();
     tabButtons_.ResetAll();
@@ -106,7 +108,7 @@ void ProfileCardView::Update(const PlayerInputState& in, bool backClicked) {
     if (step != 0) {
         tab = (2 + tab + step) % 2;
         CursorMenu::Play(UiSound::Cursor);
-        if (AnimatedUiElement* e = arrows_[step > 0 ? 1 : 0].Get()) e->Play(CursorMenu::kStateNames[3], true);
+        if (AnimatedUiElement* e = arrows_[step > 0 ? 1 : 0].Get()) e->Play(kArrowStates[3], true);
         RefreshTabs();
     }
     const int clicked = tabButtons_.ClickedId();

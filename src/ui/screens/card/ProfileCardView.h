@@ -26,6 +26,9 @@ public:
     static constexpr const char* kCaptionKey = "card.caption";
     static constexpr const char* kTabKeys[2] = {"card.tab.icons", "card.tab.titles"};
     static constexpr const char* kHintKeys[2] = {"card.hint.icons", "card.hint.titles"};
+    // The arrows' animator states by cursor-menu state (reset, normal, cursor, decided): one and the
+    // same nudge, so every request that is played replays it.
+    static constexpr const char* kArrowStates[4] = {"Nudge", "Nudge", "Nudge", "Nudge"};
 
     bool done = false;
     bool cancelled = false;
@@ -41,6 +44,7 @@ public:
     void EnableInput();
     void DisableInput();
     void RequestShow() { panel_.RequestShow(); }
+    AnimatedUiElement* Arrow(int index) const { return arrows_[index & 1].Get(); }
     void ApplyVisibility() { panel_.Apply(); }
 
 private:
