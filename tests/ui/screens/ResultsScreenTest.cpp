@@ -136,24 +136,9 @@ TEST_F(ResultsScreen, QueuedMessagesWaitWhileHeldThenShowOneWindowEachWithTheirR
     EXPECT_EQ(popup.RewardIcon(), "art/icons/icon_007");
     EXPECT_TRUE(popup.UnlockFrameShown());
     EXPECT_EQ(popup.ButtonLabel(2), "OK");
-    // The unlock frame plays its own reveal: its stars pop in once the panel has opened.
-    AnimationQueue* frame = popup.UnlockFrameQueue();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(frame->GetAnimator(), nullptr);
-    const auto playing = [&](int state) {
-        return frame->GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName(
-            PopupMessageView::kUnlockStates[state]);
-    };
-    EXPECT_TRUE(playing(0));
-    const eng::GameObject* star = frame->Object().FindChild("StarLeft");
-    ASSERT_NE(star, nullptr);
-    EXPECT_LT(star->GetTransform().LocalScale().x, 0.5f);
-    rig->Seconds(0.7f);
-    EXPECT_NEAR(star->GetTransform().LocalScale().x, 1.0f, 0.05f);
     Shot("reward_icon");
 
     rig->Tap("Return");
-    EXPECT_TRUE(playing(1)) << "and fades with the panel as it closes";
     rig->Seconds(0.7f);
     EXPECT_NE(popup.BodyText().find("Three"), std::string::npos);
     EXPECT_EQ(popup.RewardWord(), GameManager::Localize(CardPartTable::FirstWordKey(3)));
@@ -169,6 +154,32 @@ TEST_F(ResultsScreen, QueuedMessagesWaitWhileHeldThenShowOneWindowEachWithTheirR
     rig->Tap("Return");
     rig->Seconds(0.7f);
     EXPECT_FALSE(object.Get()) << "the queue removes itself once it runs dry";
+}
+
+// The unlock frame plays its own reveal as the popup opens (its stars pop in after the panel) and
+// its close as the player confirms.
+TEST_F(ResultsScreen, TheUnlockFramePlaysItsRevealAndItsClose) {
+    MessageQueuePanel* panel = GameServices::CreateMessageQueuePanel();
+    ASSERT_NE(panel, nullptr);
+    panel->Enqueue({MessageKind::RewardIcon, 7, "Seven"});
+    PopupMessageView& popup = *Ui().PopupMessage();
+    ASSERT_TRUE(rig->Until([&] { return popup.UnlockFrameShown(); }, 2));
+    AnimationQueue* frame = popup.UnlockFrameQueue();
+    ASSERT_NE(frame, nullptr);
+    rig->Frames(3);
+    ASSERT_NE(frame->GetAnimator(), nullptr);
+    const auto playing = [&](int state) {
+        return frame->GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName(
+            PopupMessageView::kUnlockStates[state]);
+    };
+    EXPECT_TRUE(playing(0));
+    const eng::GameObject* star = frame->Object().FindChild("StarLeft");
+    ASSERT_NE(star, nullptr);
+    EXPECT_LT(star->GetTransform().LocalScale().x, 0.5f);
+    rig->Seconds(0.7f);
+    EXPECT_NEAR(star->GetTransform().LocalScale().x, 1.0f, 0.05f);
+    rig->Tap("Return");
+    EXPECT_TRUE(playing(1));
 }
 
 }  // namespace
