@@ -182,9 +182,12 @@ TEST(CardAndDraw, TheTabArrowsNudgeOnEverySwitch) {
     EXPECT_EQ(card->tab, 1);
     EXPECT_EQ(next->PlayCount(), nextBefore + 1) << "the next arrow nudges";
     EXPECT_EQ(previous->PlayCount(), before);
+    const eng::GameObject* glyph = next->Object().FindChild("Glyph");
+    ASSERT_NE(glyph, nullptr);
+    game->Frames(3);
+    EXPECT_GT(glyph->GetTransform().LocalPosition().x, 3) << "toward its side";
     game->Seconds(0.5f);
-    const eng::GameObject* face = next->Object().FindChild("Face");
-    EXPECT_NEAR(face->GetTransform().LocalPosition().x, 0, 0.5f) << "and comes back to rest";
+    EXPECT_NEAR(glyph->GetTransform().LocalPosition().x, 0, 0.5f) << "and comes back to rest";
     game->Tap("Q");
     EXPECT_EQ(card->tab, 0);
     EXPECT_EQ(previous->PlayCount(), before + 1);
