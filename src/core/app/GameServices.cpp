@@ -4,7 +4,9 @@
 #include "core/app/GameManager.h"
 #include "core/data/RandomDrawSequence.h"
 #include "core/flow/ScenePrefabLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "ui/messages/MessageQueuePanel.h"
 #include "ui/messages/MessageWindow.h"
@@ -47,6 +49,36 @@ bool GameServices::IsFading() {
 bool GameServices::IsFadeSettled() {
     AppRoot* a = App();
     return !a || a->Fader().IsSettled();
+}
+
+void GameServices::SetupStageCamera(eng::World& world, int mode, const eng::GameObject* /*focus*/) {
+    struct View {
+        glm::vec3 position;
+        float pitchDegrees;
+        eng::Projection projection;
+    };
+    static constexpr float kFlatHalfHeight = 5.4f;
+    View view;
+    switch (mode) {
+        case kStageCameraFlat:
+            view = {{0, 0, -10}, 0, eng::Projection::Orthographic};
+            break;
+        case kStageCameraOverhead:
+            view = {{0, 19, -10.5f}, 62, eng::Projection::Perspective};
+            break;
+        case kStageCameraBehind:
+            view = {{0, 0, -10}, 0, eng::Projection::Perspective};
+            break;
+        default:
+            return;
+    }
+    eng::Camera* camera = eng::Camera::Main(world);
+    if (!camera) return;
+    camera->projection = view.projection;
+    if (view.projection == eng::Projection::Orthographic) camera->orthographicSize = kFlatHalfHeight;
+    eng::Transform& t = camera->GetTransform();
+    t.SetPosition(view.position);
+    t.SetRotation(glm::quat(glm::radians(glm::vec3(view.pitchDegrees, 0, 0))));
 }
 
 void GameServices::RequestScene(SceneId id) {

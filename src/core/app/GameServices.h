@@ -10,7 +10,8 @@
 
 namespace eng {
 class GameObject;
-}
+class World;
+}  // namespace eng
 
 namespace jiffy {
 
@@ -44,6 +45,15 @@ public:
     static void StartRun();
     static void LeaveStage(int choice);
     static void AdvanceRunOrFinish();
+
+    // The view of a stage kind, on the main camera of `world`: 0 orthographic (half height 5.4) from
+    // (0, 0, -10) looking along +z; 1 perspective from above and behind, at (0, 19, -10.5) tilted 62
+    // degrees down; 2 perspective from (0, 0, -10); any other mode leaves the camera as it is. The
+    // focus object is not used. A stage's own camera rig frames its setting on top of this baseline.
+    static constexpr int kStageCameraFlat = 0;
+    static constexpr int kStageCameraOverhead = 1;
+    static constexpr int kStageCameraBehind = 2;
+    static void SetupStageCamera(eng::World& world, int mode, const eng::GameObject* focus = nullptr);
 
     // --- factories: a new object under the overlay root with one component, which runs on its own
     static MessageWindow* CreateMessageWindow();

@@ -4,11 +4,11 @@
 #include "core/app/GameObjectUtil.h"
 #include "core/app/ScreenFader.h"
 #include "core/audio/SoundNames.h"
-#include "engine/animation/Animator.h"
+#include "core/flow/TitleFigure.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/canvas/Text.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "ui/framework/TickerView.h"
@@ -49,9 +49,13 @@ eng::Routine TitleScreenController::TitleScreenRoutine() {
     actor_ = GameObjectUtil::Spawn(prefab.get(), GetEffectRoot());
     if (eng::GameObject* actor = actor_.Get()) {
         GameManager::ApplyFontsInChildren(actor);
-        if (eng::GameObject* name = actor->FindChild(kTitleTextPath))
-            if (auto* text = name->GetComponent<eng::Text>())
-                text->SetText(GameManager::Localize(kTitleTextKey));
+        if (TitleFigure* title = actor->GetComponent<TitleFigure>()) {
+            title->SetHeadingText(GameManager::Localize(kTitleTextKey));
+            title->Apply();
+        } else {
+            eng::Log::Error("TitleScreenController: the title prefab \"{}\" has no language variant selector",
+                            titleActorPrefab);
+        }
     }
     co_await eng::NextFrame{};
 
@@ -115,7 +119,7 @@ void TitleScreenController::UpdateState() {
                 FadeOut(0.5f);
                 GameManager::PlaySfx(sound::kUiStart);
                 if (eng::GameObject* actor = actor_.Get())
-                    if (auto* anim = actor->GetComponent<eng::Animator>()) anim->Play(kStartAnimation, 0);
+                    if (TitleFigure* title = actor->GetComponent<TitleFigure>()) title->PlayStart();
                 GameManager::FadeOutMusic(0.5f);
                 states_.Request(TitleState::Starting);
             }

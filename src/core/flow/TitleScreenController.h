@@ -28,8 +28,6 @@ class TitleScreenController : public GameServices {
 public:
     static constexpr const char* kTitleTextKey = "title.name_lines";
     static constexpr const char* kQuitQuestionKey = "title.quit_question";
-    static constexpr const char* kStartAnimation = "Start";
-    static constexpr const char* kTitleTextPath = "Name/Text";
     static constexpr int kStartBit = 22, kLeftMouseBit = 24, kRightMouseBit = 25, kTouchBit = 31;
 
     std::string titleActorPrefab;

@@ -35,7 +35,7 @@ StageBuilderSettings BlockSwitchStageBuilder::Settings() const {
     s.stageKind = 3;
     s.skyboxIndex = 0;
     s.fog = StageFog::Enable;
-    s.cameraMode = 0;
+    s.cameraMode = kStageCameraOverhead;
     s.spawnByStageIndex = false;
     return s;
 }

@@ -39,7 +39,7 @@ StageBuilderSettings BoardStageBuilder::Settings() const {
     s.stageKind = 2;
     s.skyboxIndex = 0;
     s.fog = StageFog::Enable;
-    s.cameraMode = 0;
+    s.cameraMode = kStageCameraFlat;
     s.spawnByStageIndex = false;
     return s;
 }

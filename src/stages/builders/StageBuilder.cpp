@@ -9,6 +9,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "stages/builders/StageCameraRig.h"
 #include "ui/framework/UiViewRoot.h"
 #include "ui/views/ChildPanelSpawner.h"
 #include "ui/views/PopupScreenB.h"
@@ -48,6 +49,7 @@ void StageBuilder::Start() {
     }
     if (gm && s.resetStageState) gm->ResetStageState();
     StageObjects.clear();
+    GameServices::SetupStageCamera(GetWorld(), s.cameraMode);
     OnBuilderStart();
     StartRoutine(CreateRoutine());
 }
@@ -107,6 +109,14 @@ void StageBuilder::SpawnStage() {
     eng::GameObject* parent = GameManager::GetEffectRoot();
     StageInstance = GameObjectUtil::Spawn(prefab.get(), parent ? parent : &Object());
     StageObjects = GameObjectUtil::CollectChildren(StageInstance.Get());
+    FrameStageCamera();
+}
+
+void StageBuilder::FrameStageCamera() {
+    // The stage's camera comes with its prefab: the kind's baseline goes on it once it stands, and
+    // the stage's own rig frames the setting from there.
+    GameServices::SetupStageCamera(GetWorld(), Settings().cameraMode);
+    StageCameraRig::ApplyAll(StageInstance.Get());
 }
 
 eng::Routine StageBuilder::RunStage() {

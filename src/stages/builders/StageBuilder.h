@@ -91,6 +91,8 @@ protected:
     eng::GameObject* FindStageChild(const std::string& name, const char* what) const;
 
     eng::Routine RunStage();
+    // Puts the spawned stage's camera on the kind's baseline, then on the stage's own framing.
+    void FrameStageCamera();
 
 private:
     void SpawnStage();

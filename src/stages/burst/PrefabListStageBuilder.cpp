@@ -34,7 +34,7 @@ StageBuilderSettings PrefabListStageBuilder::Settings() const {
     s.skyboxIndex = 1;
     s.fog = StageFog::StageFog;
     s.resetStageState = false;
-    s.cameraMode = 1;
+    s.cameraMode = kStageCameraOverhead;
     s.spawnByStageIndex = true;
     s.controlAndPause = false;  // the control flag and the pause request are left alone
     return s;
@@ -88,6 +88,7 @@ eng::Routine PrefabListStageBuilder::RunBurst() {
     eng::GameObject* parent = GameManager::GetEffectRoot();
     StageInstance = GameObjectUtil::Spawn(prefab.get(), parent ? parent : &Object());
     StageObjects = GameObjectUtil::CollectChildren(StageInstance.Get());
+    FrameStageCamera();
     eng::GameObject* spawner = GameObjectUtil::FindByName(StageObjects, std::string(walkers::kRayLayerBName));
     Spawner = spawner ? spawner->GetComponent<ButtonBurstSpawner>() : nullptr;
     if (!Spawner)

@@ -4,7 +4,6 @@
 
 #include "core/app/GameManager.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
@@ -49,16 +48,6 @@ void CourseStageBuilder::OnBuilderStart() {
     };
     load(ActionEffectPrefab, actionEffect_);
     load(MarkerPrefab, marker_);
-    SetUpCamera();
-}
-
-void CourseStageBuilder::SetUpCamera() {
-    // Mode 2: a perspective camera behind the course; the runner takes it over on its first frame.
-    eng::Camera* camera = eng::Camera::Main(GetWorld());
-    if (!camera) return;
-    camera->projection = eng::Projection::Perspective;
-    camera->GetTransform().SetPosition({0, 0, -10});
-    camera->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
 }
 
 void CourseStageBuilder::OnStageSpawned() {
@@ -67,7 +56,8 @@ void CourseStageBuilder::OnStageSpawned() {
         Runner = runner->GetComponent<CourseRunnerPlayer>();
     if (eng::GameObject* table = FindStageChild(course::kSegmentTableObject, "course end"))
         Segments = table->GetComponent<CourseSegmentTable>();
-    SetUpCamera();
+    // The life cycle has put the camera behind the course (mode 2); the runner takes it over on its
+    // first frame.
     // Play begins from nothing, whatever the last course left.
     if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr) gm->StageAmount = 0;
 }

@@ -22,7 +22,7 @@ class CourseStageBuilder : public StageBuilder {
 public:
     static constexpr int kRunScoreLimit = 999'999;
     static constexpr int kSkyboxIndex = 1;
-    static constexpr int kCameraMode = 2;
+    static constexpr int kCameraMode = kStageCameraBehind;
 
     // Content fields.
     std::string ActionEffectPrefab;
@@ -47,7 +47,6 @@ protected:
     void OnStageCleared() override;
 
 private:
-    void SetUpCamera();
     std::shared_ptr<const eng::Prefab> actionEffect_, marker_;
 };
 

@@ -35,7 +35,7 @@ StageBuilderSettings SortStageBuilderA::Settings() const {
     s.stageKind = 6;
     s.skyboxIndex = 0;
     s.fog = StageFog::Enable;
-    s.cameraMode = 0;
+    s.cameraMode = kStageCameraFlat;
     s.playNextFrame = false;
     return s;
 }

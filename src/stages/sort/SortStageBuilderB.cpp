@@ -25,7 +25,7 @@ StageBuilderSettings SortStageBuilderB::Settings() const {
     s.stageKind = 5;
     s.skyboxIndex = 0;
     s.fog = StageFog::Enable;
-    s.cameraMode = 0;
+    s.cameraMode = kStageCameraFlat;
     return s;
 }
 

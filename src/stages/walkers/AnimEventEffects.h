@@ -1,6 +1,7 @@
 #pragma once
 // Three listeners for animation clip events that put a small effect on their object: a footfall's
-// dust (A), a spark (B) and a glow (C). Any event name calls them.
+// dust (A), a spark (B) and a glow (C). The footfall event ("Step") calls them; the clip's other
+// events (its footsteps' sounds) pass them by.
 #include "engine/animation/AnimationEventListener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"

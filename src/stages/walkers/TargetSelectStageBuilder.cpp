@@ -54,7 +54,7 @@ void TargetSelectStageBuilder::Fields(eng::FieldList<TargetSelectStageBuilder>& 
 StageBuilderSettings TargetSelectStageBuilder::Settings() const {
     StageBuilderSettings s;
     s.stageKind = 1;
-    s.cameraMode = 0;
+    s.cameraMode = kStageCameraFlat;
     s.spawnByStageIndex = true;
     s.showBackdrop = true;
     return s;

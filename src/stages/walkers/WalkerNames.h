@@ -39,6 +39,9 @@ inline constexpr uint32_t kRayMaskA = 1u << kRayLayerA;
 inline constexpr uint32_t kRayMaskAB = (1u << kRayLayerA) | (1u << kRayLayerB);
 
 // Animation states.
+// The walk clip's event at each footfall; the clip's other events (the footsteps' sounds) are not for
+// the dust.
+inline constexpr std::string_view kStepEvent = "Step";
 inline constexpr std::string_view kLeadStandAnim = "LeadStand";
 inline constexpr std::string_view kStandAnim = "Stand";
 inline constexpr std::string_view kWalkAnim = "Walk";

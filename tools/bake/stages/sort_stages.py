@@ -261,7 +261,7 @@ def workshop():
     kids = [
         {"name": "Camera", "position": [0, 2.0, -11.0], "rotation": [4, 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 40, "main": True, "clear": "color",
-                         "background": "#3A2A20", "farClip": 60}]},
+                         "background": "#3A2A20", "farClip": 60}, {"type": "StageCameraRig"}]},
         {"name": "Key light", "rotation": [42, -24, 0],
          "components": [{"type": "Light", "color": "#FFE2B8", "intensity": 1.15, "shadowSoftness": 2.0}]},
         {"name": "Fill light", "rotation": [14, 50, 0],

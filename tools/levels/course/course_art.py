@@ -239,11 +239,18 @@ STATES = [("Stand", "stand"), ("Run", "run"), ("RunCarry", "run_carry"), ("RunBo
           ("Wave", "wave")]
 
 
-def controller(states, default):
+# Frame events of the figures' states: the tumbling runner thuds down as it lies flat.
+STATE_EVENTS = {"Tumble": [{"type": "AnimStateFrameSound", "frameNumber": 48, "soundName": "course.land"}]}
+
+
+def controller(states, default, events=None):
+    def state(n, k):
+        st = {"name": n, "clip": ANIMS + "/" + k, "speedParameter": "SpeedScale"}
+        if events and n in events:
+            st["behaviours"] = events[n]
+        return st
     return {"parameters": [{"name": "SpeedScale", "default": 1}],
-            "layers": [{"name": "Base", "default": default,
-                        "states": [{"name": n, "clip": ANIMS + "/" + k, "speedParameter": "SpeedScale"}
-                                   for n, k in states]}]}
+            "layers": [{"name": "Base", "default": default, "states": [state(n, k) for n, k in states]}]}
 
 
 def step_clips():
@@ -450,7 +457,7 @@ def main():
         write(PREFABS + "/figure_%d" % i, npc(i))
     for k, v in clips().items():
         write(ANIMS + "/" + k, v)
-    write(ANIMS + "/runner", controller(STATES, "Stand"))
+    write(ANIMS + "/runner", controller(STATES, "Stand", STATE_EVENTS))
     for k, v in step_clips().items():
         write(ANIMS + "/" + k, v)
     write(ANIMS + "/step", controller([("Stand", "step_stand"), ("Collapse", "step_collapse")], "Stand"))

@@ -98,9 +98,10 @@ def walker_piece(name, script, rig, mass=1.0, probe=True, body="dynamic", extra_
     ]
     comps += [script]
     comps += extra_components or []
-    children = [node("Puppet", rotation=[0, -90, 0], components=[
-        {"type": "Animator", "controller": CLIPS + "/figure"},
-        {"type": "AnimEventEffectA"}], children=[rig])]
+    # Walkers are heard walking: the walk clip names each footstep's sound.
+    puppet = [{"type": "Animator", "controller": CLIPS + "/figure"}, {"type": "AnimEventEffectA"},
+              {"type": "AnimationEventSoundRelay"}]
+    children = [node("Puppet", rotation=[0, -90, 0], components=puppet, children=[rig])]
     if probe:
         # A thin strip just ahead of the body: it sees only what the walker is about to walk into.
         children.append(node("Probe", position=[-0.3, 0.55, 0], layer=LAYER_TRIGGERS, components=[
@@ -161,7 +162,9 @@ def clips():
         track(m + "Hip R", "rotation", [[0, [-28, 0, 0]], [0.3, [28, 0, 0]], [0.6, [-28, 0, 0]]]),
         track(m + "Shoulder L", "rotation", [[0, [-24, 0, -8]], [0.3, [24, 0, -8]], [0.6, [-24, 0, -8]]]),
         track(m + "Shoulder R", "rotation", [[0, [24, 0, 8]], [0.3, [-24, 0, 8]], [0.6, [24, 0, 8]]]),
-    ], "events": [{"time": 0.05, "name": "Step"}]})
+    ], "events": [{"time": 0.05, "name": "Step"},
+                   {"time": 0.05, "name": "PlaySound", "string": "walkers.step_a"},
+                   {"time": 0.35, "name": "PlaySound", "string": "walkers.step_b"}]})
     write(CLIPS + "/fall", {"loop": True, "length": 0.5, "tracks": [
         track(m + "Shoulder L", "rotation", [[0, [0, 0, -150]], [0.25, [0, 0, -165]], [0.5, [0, 0, -150]]]),
         track(m + "Shoulder R", "rotation", [[0, [0, 0, 150]], [0.25, [0, 0, 165]], [0.5, [0, 0, 150]]]),
@@ -203,9 +206,26 @@ def clips():
               ("Fall", CLIPS + "/fall"), ("Land", b + "land"), ("Caught", CLIPS + "/strain"),
               ("Die", CLIPS + "/tumble"), ("Goal", CLIPS + "/cheer"), ("Removed", b + "vanish"),
               ("Meet", CLIPS + "/meet"), ("MeetShy", CLIPS + "/meet_shy"), ("Picked", CLIPS + "/tumble")]
+    # Frame events: the fall is heard until the walker lands or is lost; a landing raises dust and a
+    # cheer sparkles, in the walker stages only (the burst stage's pieces share these states).
+    events = {
+        "Fall": [{"type": "AnimStateFrameSound", "frameNumber": 4, "soundName": "walkers.fall"}],
+        "Land": [{"type": "AnimStateFrameSoundStop", "frameNumber": 0, "soundName": "walkers.fall"},
+                 {"type": "AnimStateFrameEffectKind1", "frameNumber": 1, "effectName": "walkers.dust",
+                  "atPosition": True}],
+        "Die": [{"type": "AnimStateFrameSoundStop", "frameNumber": 0, "soundName": "walkers.fall"}],
+        "Goal": [{"type": "AnimStateFrameEffectKind1", "frameNumber": 15, "effectName": "stage.sparkle_up",
+                  "compensateScale": True}],
+    }
+
+    def state(n, c):
+        st = {"name": n, "clip": c, "speedParameter": "SpeedScale"}
+        if n in events:
+            st["behaviours"] = events[n]
+        return st
+
     write(CLIPS + "/figure", {"parameters": [{"name": "SpeedScale", "default": 1}], "layers": [{
-        "name": "Base", "default": "Stand",
-        "states": [{"name": n, "clip": c, "speedParameter": "SpeedScale"} for n, c in states]}]})
+        "name": "Base", "default": "Stand", "states": [state(n, c) for n, c in states]}]})
 
     # Targets: a trap door swings open; bars and a bridge slide into place; all shake on a fail.
     shake = [track("Post/Lamp", "scale", [[0, [1, 1, 1]], [0.15, [1.4, 1.4, 1.4]], [0.3, [1, 1, 1]],
@@ -384,7 +404,7 @@ def setting():
     write(PIECES + "/setting", node("Setting", components=[{"type": "RenderSettings"}], children=[
         node("Camera", position=[0, 3.6, -14.5], rotation=[4, 0, 0], components=[
             {"type": "Camera", "fieldOfView": 42, "main": True, "clear": "color", "background": "#3A2A20",
-             "farClip": 80}]),
+             "farClip": 80}, {"type": "StageCameraRig"}]),
         node("Key light", rotation=[48, -28, 0], components=[
             {"type": "Light", "color": "#FFE2B8", "intensity": 1.2, "shadowSoftness": 2.0}]),
         node("Fill light", rotation=[18, 55, 0], components=[
@@ -434,7 +454,7 @@ def burst():
     write("prefabs/stages/burst/stage", node("BurstStage", components=[{"type": "RenderSettings"}], children=[
         node("Camera", position=[0, 19, -10.5], rotation=[62, 0, 0], components=[
             {"type": "Camera", "fieldOfView": 42, "main": True, "clear": "color", "background": "#3A2A20",
-             "farClip": 80}]),
+             "farClip": 80}, {"type": "StageCameraRig"}]),
         node("Key light", rotation=[58, -28, 0], components=[
             {"type": "Light", "color": "#FFE2B8", "intensity": 1.2, "shadowSoftness": 2.0}]),
         node("Fill light", rotation=[18, 55, 0], components=[
