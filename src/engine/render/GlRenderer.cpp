@@ -198,7 +198,10 @@ struct GlRenderer::State {
            emptyVao = 0;
     Target scene, frame, shadowMap;
     Target smoothed;  // the smoothed 3D picture at its own size, when that is smaller than the frame
-    bool shadowMapReady = false;
+    // What the shadow map holds: the light's view and every caster's mesh, flags and place. A frame
+    // whose casters give the same key draws with the map as it is.
+    std::vector<uint32_t> shadowKey, nextShadowKey;
+    bool shadowMapValid = false;
     long long frameNumber = 0;
     bool drewFrame = false;
     enum class Stage { Frame, Scene } stage = Stage::Frame;
@@ -426,8 +429,10 @@ void EnsureTarget(Target& t, glm::ivec2 size, bool withDepth) {
     t.size = size;
 }
 
-void EnsureShadowTarget(Target& t, int size) {
+// Clears `valid` when the map is made anew: what it held is gone.
+void EnsureShadowTarget(Target& t, int size, bool& valid) {
     if (t.fbo && t.size.x == size) return;
+    valid = false;
     if (!t.fbo) glGenFramebuffers(1, &t.fbo);
     if (!t.depth) glGenTextures(1, &t.depth);
     glBindTexture(GL_TEXTURE_2D, t.depth);
@@ -511,8 +516,11 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
     glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (cameras.empty()) {
+        // Otherwise the first camera's picture is brought into the whole frame, which covers it.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     s.stage = State::Stage::Frame;
     bool sceneTouched = false;
 
@@ -588,15 +596,45 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         Bounds lc = casters.Transformed(lightView);
         glm::vec2 lo = glm::max(glm::vec2(fMin), glm::vec2(lc.min)),
                   hi = glm::min(glm::vec2(fMax), glm::vec2(lc.max));
-        if (lo.x < hi.x && lo.y < hi.y) {
-            // Snap to whole texels so that the shadows do not crawl as the camera moves.
-            float texel = std::max(hi.x - lo.x, hi.y - lo.y) / float(s.options.shadowMapSize);
+        const bool fitted = lo.x < hi.x && lo.y < hi.y;
+        // Snap to whole texels so that the shadows do not crawl as the camera moves.
+        const float texel = std::max(hi.x - lo.x, hi.y - lo.y) / float(s.options.shadowMapSize);
+        if (fitted) {
             float extent = texel * float(s.options.shadowMapSize);
             lo = glm::floor(lo / texel) * texel;
             hi = lo + glm::vec2(extent);
             float zNear = lc.min.z - 1, zFar = std::max(lc.max.z, fMax.z) + 1;
             s.lightViewProjection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, zNear, zFar) * lightView;
-            EnsureShadowTarget(s.shadowMap, s.options.shadowMapSize);
+            s.queue.ShadowGroups(s.shadowGroups, texel);
+            s.instances.clear();
+            for (const auto& g : s.shadowGroups)
+                for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
+            // What decides a texel of the map: the light's view and each caster's mesh, faces and place
+            // (tints and the rest of an instance do not). Bit for bit the same as last frame's: the map
+            // is left as it is.
+            std::vector<uint32_t>& sig = s.nextShadowKey;
+            sig.clear();
+            auto add = [&sig](const float* v, size_t n) {
+                size_t at = sig.size();
+                sig.resize(at + n);
+                std::memcpy(&sig[at], v, n * sizeof(float));
+            };
+            add(glm::value_ptr(s.lightViewProjection), 16);
+            sig.push_back(uint32_t(s.options.shadowMapSize));
+            for (const auto& g : s.shadowGroups) {
+                uint64_t id = g.mesh->Id();
+                sig.insert(sig.end(),
+                           {uint32_t(id), uint32_t(id >> 32), uint32_t(g.items.size()),
+                            uint32_t(g.closed) | uint32_t(g.mirrored) << 1 | uint32_t(g.dissolving) << 2});
+            }
+            for (const Instance& in : s.instances) {
+                add(in.model, 16);
+                add(in.extra, 1);
+            }
+            EnsureShadowTarget(s.shadowMap, s.options.shadowMapSize, s.shadowMapValid);
+            stats_.shadowReused = s.shadowMapValid && sig == s.shadowKey;
+        }
+        if (fitted && !stats_.shadowReused) {
             glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.fbo);
             glViewport(0, 0, s.options.shadowMapSize, s.options.shadowMapSize);
             glEnable(GL_DEPTH_TEST);
@@ -613,10 +651,6 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                                    glm::value_ptr(s.lightViewProjection));
             }
             bool dissolving = false;
-            s.queue.ShadowGroups(s.shadowGroups, texel);
-            s.instances.clear();
-            for (const auto& g : s.shadowGroups)
-                for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
             upload();
             // Closed shapes cast with their far side (front faces culled), so that their lit side never
             // shades itself; open meshes from code cast with both sides.
@@ -641,6 +675,10 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glFrontFace(GL_CCW);
             glDisable(GL_POLYGON_OFFSET_FILL);
             mark("shadow");
+            std::swap(s.shadowKey, s.nextShadowKey);
+            s.shadowMapValid = true;
+        }
+        if (fitted) {
             s.shadowsOn = true;
             stats_.shadowTexel = texel;
         }

@@ -287,6 +287,42 @@ TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
     EXPECT_LT(inShadow * 10, Brightness(pixel(shadowed)) * 8);
 }
 
+TEST_F(GlRendererTest, ShadowMapIsKeptWhileNothingMovesAndRedrawnWhenACasterDoes) {
+    eng::World world;
+    toy::ToyScene scene = toy::BuildToyScene(world);
+    auto* camera = scene.camera->GetComponent<eng::Camera>();
+    const glm::ivec2 size{640, 360};
+    auto shadowSpot = [&](glm::vec3 at) {
+        glm::vec3 bodyCentre = at + glm::vec3(0, 0.78f, 0);
+        glm::vec3 lightDir = glm::normalize(glm::vec3(0.55f, -1.0f, 0.45f));
+        return bodyCentre + lightDir * (bodyCentre.y / -lightDir.y);
+    };
+    auto brightnessAt = [&](const eng::Picture& frame, glm::vec3 world) {
+        glm::vec3 s = camera->WorldToScreenPoint(world);
+        return Brightness(frame.At(int(s.x), size.y - 1 - int(s.y)));
+    };
+    eng::Picture first, second;
+    renderer->Render(world, size);
+    EXPECT_FALSE(renderer->Stats().shadowReused);
+    ASSERT_TRUE(renderer->ReadFrame(first));
+    renderer->Render(world, size);
+    EXPECT_TRUE(renderer->Stats().shadowReused);
+    ASSERT_TRUE(renderer->ReadFrame(second));
+    EXPECT_EQ(first.pixels, second.pixels);
+
+    // The figure steps aside: its old shadow goes and the new one falls where it now stands.
+    const glm::vec3 from = scene.figure->GetTransform().Position();
+    const glm::vec3 to = from + glm::vec3(-1.2f, 0, 0);
+    const int darkBefore = brightnessAt(first, shadowSpot(from));
+    const int litBefore = brightnessAt(first, shadowSpot(to));
+    scene.figure->GetTransform().SetPosition(to);
+    renderer->Render(world, size);
+    EXPECT_FALSE(renderer->Stats().shadowReused);
+    ASSERT_TRUE(renderer->ReadFrame(second));
+    EXPECT_LT(darkBefore * 10, brightnessAt(second, shadowSpot(from)) * 8);
+    EXPECT_LT(brightnessAt(second, shadowSpot(to)) * 10, litBefore * 8);
+}
+
 TEST(Picture, SvgDecodesAtAnySize) {
     const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">
                          <rect width="10" height="10" fill="#ff0000"/></svg>)";

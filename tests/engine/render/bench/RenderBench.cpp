@@ -4,7 +4,8 @@
 // toy: the workshop and its figure; blocks: the same with a few hundred blocks, like a busy stage;
 // canvas: the blocks behind a full-screen interface of a dozen panels with text.
 // --profile finishes every pass and adds the mean time per pass. BENCH_NOAA, BENCH_NOSHADOW,
-// BENCH_SHADOW=size, BENCH_BLOCKS=n, BENCH_NOSWAP and BENCH_SCALE=f switch parts off for experiments.
+// BENCH_SHADOW=size, BENCH_BLOCKS=n, BENCH_NOSWAP and BENCH_SCALE=f switch parts off for experiments;
+// BENCH_STILL keeps the figure still (nothing moves, as on a screen that only waits).
 // BENCH_SIZE=WxH draws at another size (a tiny one leaves the work that does not grow with pixels).
 // BENCH_CPUTIME times the passes in CPU time of this thread: with LP_NUM_THREADS=0 the software
 // rasteriser does all its work here, so the figures are the work itself, whatever else the machine runs.
@@ -196,11 +197,12 @@ int main(int argc, char** argv) {
 
     glm::ivec2 size{1280, 720};
     if (const char* wh = std::getenv("BENCH_SIZE")) std::sscanf(wh, "%dx%d", &size.x, &size.y);
+    const bool still = std::getenv("BENCH_STILL") != nullptr;
     constexpr int kWarmUp = 5;  // first frames upload meshes, compile shader variants and fill glyph pages
     std::vector<double> ms;
     for (int f = 0; f < frames + kWarmUp; ++f) {
         if (f == kWarmUp) passTotal.clear(), passOrder.clear();
-        scene.figure->GetTransform().SetLocalEuler({0, float(f), 0});
+        if (!still) scene.figure->GetTransform().SetLocalEuler({0, float(f), 0});
         auto t0 = Clock::now();
         passStart = now();
         renderer->Render(world, size);
