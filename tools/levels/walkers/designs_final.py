@@ -1,8 +1,8 @@
-"""The walker world's finale, stages 41 to 50, in the form of stages.py: crates, which hide the hero
+"""The walker world's last ten stages, in the form of stages.py: crates, which hide the hero
 and stop whoever walks up to them until something breaks them; the ramp, down which a dropped
 boulder rolls through everyone in its lane; and then everything the world has shown, at once."""
 
-from designs_late import balcony, boulder_over, bridged_door, bully, door, grabber, hopper, narrow_hopper, parcel, pit, plug, wall
+from designs_late import balcony, boulder_over, bridged_door, bully, door, grabber, hopper, pit, seeker, wall
 from layout import PIT, pit_floor
 
 
@@ -80,6 +80,31 @@ DESIGNS = [
      "items": PIT + pit_floor((-1, 1)) + bridged_door(0) + [bars(4.5),
          ("runner", -8.8, 0), crate(-7.0), crate(-4.6), grabber(3.4), ("friend", "baker", 8.6, 0)],
      "plan": [(2.4, 0), (3.0, 1)]},
+    # 48. Trouble on both sides: a grabber from the left, and on the right a bully and a grabber that a
+    # crate hides the hero from. Open the door for the left one; raise the bars, then bowl the right
+    # two over with the boulder, which the bars stop short of the hero. Boulder first, and it rolls on
+    # into the hero; the hero's own door loses.
+    {"name": ("Two Fronts", "はさみうち作戦", "两线作战", "兩線作戰"),
+     "items": PIT + pit_floor((-6, -4), (-2, 0)) + door(-5) + door(-1) + [("lead", -1, 0), bars(0.9)] + [
+         crate(2.6), ramp(8.8, 3.4, 5.6, 0.0), ("hatch", 8.0, 3.9, "boulder"), bully(4.2), grabber(6.2),
+         grabber(-8.6)],
+     "plan": [(1.0, 0), (1.6, 2), (2.2, 3)]},
+    # 49. Rush hour: a grabber chases the walking hero, and a second grabber comes the other way over a
+    # door. Drop the crate behind the hero once it has passed, open the door under the grabber ahead,
+    # and slide the bridge out before the hero reaches the hole: three presses in two seconds.
+    {"name": ("Rush Hour", "ラッシュアワー", "高峰时段", "尖峰時段"),
+     "items": PIT + pit_floor((2, 4)) + bridged_door(3) + crate_hatch(-2.6, 2.6) + [
+         ("runner", -5.0, 0), grabber(-8.8), grabber(7.0), ("friend", "painter", 8.6, 0)],
+     "plan": [(0.8, 2), (1.2, 0), (2.3, 1)]},
+    # 50. The grand finale: crates hide the hero from both sides. On the left the seeker takes the
+    # grabber and then waits; drop the crate through its door, and the seeker follows it in. On the
+    # right raise the bars, then bowl the boulder down the ramp through the bully, the grabber and the
+    # crate; the bars stop it short of the hero. The sand and the hero's own door only lose.
+    {"name": ("Grand Finale", "大団円", "大团圆", "大團圓"),
+     "items": PIT + pit_floor((-4, -2), (-0.5, 1.5)) + door(-3) + [crate(-3)] + door(0.5) + [
+         ("lead", 0.5, 0), bars(2.2), crate(3.2), ramp(8.8, 3.4, 5.6, 0.0), ("hatch", 8.0, 3.9, "boulder"),
+         bully(4.4), grabber(6.2), seeker(-8.6), grabber(-6.0)] + hopper(-6.0),
+     "plan": [(1.0, 2), (1.6, 3), (4.0, 0)]},
 ]
 
 TEXTS = []
