@@ -97,7 +97,11 @@ try:
     import designs_late
 except ImportError:
     designs_late = None
-for _more in (designs_mid, designs_late):
+try:
+    import designs_final
+except ImportError:
+    designs_final = None
+for _more in (designs_mid, designs_late, designs_final):
     if _more is not None:
         DESIGNS = DESIGNS + _more.DESIGNS
         TEXTS = TEXTS + getattr(_more, "TEXTS", [])
