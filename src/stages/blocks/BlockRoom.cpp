@@ -21,6 +21,7 @@
 #include "stages/actors/NoiseShaker.h"
 #include "stages/actors/ToggleColliderActor.h"
 #include "stages/actors/TriggeredWalker.h"
+#include "stages/blocks/PlateCoverMarker.h"
 #include "stages/blocks/PushableBlock.h"
 #include "stages/blocks/ZoneTarget.h"
 #include "ui/framework/MenuButtonTarget.h"
@@ -40,9 +41,9 @@ const glm::vec4 kFloor = Hex(0xC99A62), kFloorSeam = Hex(0xA97A48), kRim = Hex(0
                 kRimCap = Hex(0x7FA37A), kPost = Hex(0xB8BEC6), kPostCap = Hex(0x8A9098),
                 kBench = Hex(0x8A5A34), kBenchTop = Hex(0xB07A48), kLane = Hex(0x3E342E),
                 kLaneStripe = Hex(0xE8C24A), kGap = Hex(0xF2E2B8), kPlate = Hex(0x4FA3D9),
-                kGate = Hex(0x2F78B8), kGateFrame = Hex(0x1F4E78), kTable = Hex(0x7A4E2C),
-                kTableTop = Hex(0x9A6A3E), kCrate = Hex(0xB98B52), kMarker = Hex(0xFFF4C8),
-                kArrow = Hex(0xFFD23E);
+                kPlateLit = Hex(0x8FD8FF), kGate = Hex(0x2F78B8), kGateFrame = Hex(0x1F4E78),
+                kTable = Hex(0x7A4E2C), kTableTop = Hex(0x9A6A3E), kCrate = Hex(0xB98B52),
+                kMarker = Hex(0xFFF4C8), kArrow = Hex(0xFFD23E);
 
 glm::vec4 Shade(const glm::vec4& c, float f) {
     return {glm::vec3(c) * f, c.a};
@@ -202,10 +203,12 @@ public:
         auto& flag = zone.AddComponent<NameContactFlag>();
         std::vector<glm::vec3> cells = zoneCells_;
         cells.insert(cells.end(), gateCells_.begin(), gateCells_.end());
-        for (const glm::vec3& p : cells) {
-            eng::GameObject& part = Make(zone, "GateZonePart", p);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            eng::GameObject& part = Make(zone, "GateZonePart", cells[i]);
             Box(part, {1.2f, 0.3f, 1.2f}, {0, 0.15f, 0}, true);
-            flag.Parts.push_back(&part.AddComponent<NameContactFlag>());
+            NameContactFlag& cell = part.AddComponent<NameContactFlag>();
+            flag.Parts.push_back(&cell);
+            if (i < zoneCells_.size()) PlateCover(cells[i], cell);
         }
         for (const glm::vec3& p : gateCells_) {
             eng::GameObject& g = Make(parent_, std::string(names::kGate), p);
@@ -234,6 +237,20 @@ public:
             gate.Sensor = &flag;
             g.SetActive(true);
         }
+    }
+
+    // A block hides the plate it stands on: the plate's ring is raised onto the block's top.
+    void PlateCover(const glm::vec3& p, NameContactFlag& sensor) {
+        eng::GameObject& o = Make(parent_, "PlateCover", p);
+        eng::GameObject& ring = Make(o, "Ring", {0, 0, 0});
+        const float top = PushableBlock::kHeight + 0.05f;
+        Part(ring, "Glow", {0, top, 0}, {eng::Shape::Torus, {1.12f, 0.1f, 1.12f}, kPlateLit, 0.0f, false});
+        Part(ring, "Core", {0, top + 0.02f, 0},
+             {eng::Shape::Torus, {0.96f, 0.05f, 0.96f}, Hex(0xFFFFFF), 0.0f, false});
+        ring.SetActive(false);
+        auto& marker = o.AddComponent<PlateCoverMarker>();
+        marker.Sensor = &sensor;
+        marker.Covered = &ring;
     }
 
     bool IsRimColumn(const glm::vec3& p) const {

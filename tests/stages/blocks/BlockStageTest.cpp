@@ -23,6 +23,7 @@
 #include "stages/actors/IndexedObjectToggle.h"
 #include "stages/blocks/BlockRoom.h"
 #include "stages/blocks/BlockSwitchStageBuilder.h"
+#include "stages/blocks/PlateCoverMarker.h"
 #include "stages/blocks/PushableBlock.h"
 #include "ui/framework/MenuButtonTarget.h"
 
@@ -262,6 +263,31 @@ TEST_F(BlockRoomTest, ClickSelectsClickGrabsAndASwipePushes) {
     EXPECT_EQ(Block(1)->State(), S::PushForward);
     Seconds(1.5f);
     EXPECT_EQ(Z(1), -1 * BlockRoom::kCell) << "pushed up to the far wall";
+}
+
+// A block is wider than a plate and hides it: while one stands on the plate, the plate's ring shows
+// on the block's top, and it goes once the block has moved off.
+TEST_F(BlockRoomTest, APlateUnderABlockShowsItsRingOnTheBlock) {
+    const std::vector<std::string> room = {"###G####", "#......#", "#.*o...#", "#......#", "########"};
+    ASSERT_TRUE(Enter(room, {{1, 2, PushableBlock::kRight, 1}}));
+    PlateCoverMarker* plate = rig_->World().FindFirst<PlateCoverMarker>();
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->Covered.Get(), nullptr);
+    EXPECT_FALSE(plate->Covered->ActiveSelf()) << "an open plate shows itself";
+    Tap("Return");
+    Tap("Right");
+    Seconds(1.0f);
+    ASSERT_EQ(X(0), 2 * BlockRoom::kCell) << "stopped by the post, on the plate";
+    EXPECT_TRUE(plate->IsCovered());
+    EXPECT_TRUE(plate->Covered->ActiveSelf());
+    const glm::vec3 ring = plate->Covered->GetTransform().Position();
+    EXPECT_NEAR(ring.x, X(0), 1e-3f);
+    EXPECT_NEAR(ring.z, Z(0), 1e-3f);
+    Tap("Return");
+    Tap("Left");
+    Seconds(1.0f);
+    ASSERT_EQ(X(0), 1 * BlockRoom::kCell);
+    EXPECT_FALSE(plate->Covered->ActiveSelf());
 }
 
 }  // namespace

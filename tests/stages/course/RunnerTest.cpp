@@ -9,10 +9,13 @@
 #include "core/app/GameManager.h"
 #include "core/data/GameDatabase.h"
 #include "core/flow/GameRig.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "stages/course/CourseLabelPin.h"
 #include "stages/course/CourseNames.h"
 #include "stages/course/CoursePickup.h"
 #include "stages/course/CourseRunnerPlayer.h"
@@ -272,6 +275,40 @@ TEST(CourseStage, OddsLabelsShowTheTuningsChances) {
     EXPECT_EQ(StageStatLabel::TextFor(StageStatKind::MissA, t), "70%");
     EXPECT_EQ(StageStatLabel::TextFor(StageStatKind::ChanceB, t), "45%");
     EXPECT_EQ(StageStatLabel::TextFor(static_cast<StageStatKind>(9), t), "");
+}
+
+// The odds signs ride over their pickups, but the top of the frame is the HUD's: while the runner
+// runs a course of gambles, no sign that shows reaches into the HUD's row, and the near ones do show.
+TEST(CourseStage, OddsLabelsStayClearOfTheHud) {
+    // The HUD's clock and medal gauge reach this many canvas units below the top edge.
+    constexpr float kHudRowDepth = 118;
+    CourseRig rig("course-odds-clear");
+    ASSERT_TRUE(rig.Enter(2));
+    CourseLabelPin* first = rig.Manager().GetWorld().FindFirst<CourseLabelPin>();
+    ASSERT_NE(first, nullptr);
+    std::vector<CourseLabelPin*> pins;
+    first->Object().Parent()->GetComponentsInChildren(pins);
+    ASSERT_GT(pins.size(), 2u);
+    int shownFrames = 0, fullFrames = 0, overHud = 0;
+    std::string firstOverHud;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        rig.Frame(1.0f / 60);
+        for (CourseLabelPin* pin : pins) {
+            eng::RectTransform* self = pin->Object().GetComponent<eng::RectTransform>();
+            eng::RectTransform* area = pin->Object().Parent()->GetComponent<eng::RectTransform>();
+            const eng::CanvasGroup* group = pin->Object().GetComponent<eng::CanvasGroup>();
+            const float alpha = group ? group->alpha : 1;
+            if (pin->GetTransform().LocalScale().x == 0 || alpha <= 0) continue;
+            const float top = area->Rect().Max().y - (self->anchoredPosition.y + self->Size().y / 2);
+            if (top <= kHudRowDepth && overHud++ == 0)
+                firstOverHud = pin->Object().Name() + " at frame " + std::to_string(frame);
+            ++shownFrames;
+            if (alpha >= 1) ++fullFrames;
+        }
+    }
+    EXPECT_EQ(overHud, 0) << "first: " << firstOverHud;
+    EXPECT_GT(shownFrames, 0);
+    EXPECT_GT(fullFrames, 0) << "a sign near the runner shows at full strength";
 }
 
 }  // namespace

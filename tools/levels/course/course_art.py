@@ -358,8 +358,11 @@ def finish():
 
 
 def crate():
-    art = [obj("Crate", [0, 0.2, 0], [mesh("box", [1.3, 0.4, 0.5], "#C88A4A", 0.05)]),
-           obj("Slat", [0, 0.2, -0.26], [mesh("box", [1.2, 0.08, 0.02], "#8A5A2E")])]
+    # Painted in the course's danger red with white hazard bands, so that it never reads as a step of
+    # the track (whose wood it used to share) but as the thing to jump.
+    art = [obj("Crate", [0, 0.2, 0], [mesh("box", [1.3, 0.4, 0.5], "#D8452F", 0.05)]),
+           obj("Slat", [0, 0.2, -0.26], [mesh("box", [1.2, 0.1, 0.02], "#F4F1EA")]),
+           obj("Top band", [0, 0.405, 0], [mesh("box", [1.2, 0.02, 0.12], "#F4F1EA")])]
     return obj("obstacle_a", comps=[box_collider([1.3, 0.4, 0.5], [0, 0.2, 0])], children=art)
 
 
