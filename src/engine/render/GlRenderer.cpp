@@ -516,11 +516,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
     glViewport(0, 0, size.x, size.y);
-    if (cameras.empty()) {
-        // Otherwise the first camera's picture is brought into the whole frame, which covers it.
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     s.stage = State::Stage::Frame;
     bool sceneTouched = false;
 

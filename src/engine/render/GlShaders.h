@@ -29,8 +29,8 @@ out vec3 vLocal;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vShadow;
-out vec2 vExtra;
+out vec3 vShadow;  // the light's projection is orthographic: no division
+flat out vec2 vExtra;  // per instance: not interpolated
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -40,7 +40,7 @@ void main() {
     vNormal = n;
     vColor = aColor * iTint;
     vUv = aUv * iUv.xy + iUv.zw;
-    vShadow = uLightViewProjection * vec4(world.xyz + n * uNormalBias, 1.0);
+    vShadow = (uLightViewProjection * vec4(world.xyz + n * uNormalBias, 1.0)).xyz;
     vExtra = iExtra;
     gl_Position = uViewProjection * world;
 }
@@ -104,8 +104,8 @@ in vec3 vLocal;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vShadow;
-in vec2 vExtra;
+in vec3 vShadow;
+flat in vec2 vExtra;
 uniform vec3 uCameraPosition;
 uniform vec3 uKeyDirection;   // towards the light
 uniform vec3 uKeyColor;       // linear, times intensity
@@ -122,7 +122,7 @@ out vec4 fragColor;
 
 inline constexpr const char* kMeshFragmentBody = R"(
 float shadowFactor() {
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 p = vShadow * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Four bilinear comparisons in a rotated square: soft edges at little cost on a software rasteriser.
     float s = texture(uShadowMap, p + vec3(uShadowTexel.x, uShadowTexel.y * 0.4, 0.0));

@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
     const bool still = std::getenv("BENCH_STILL") != nullptr;
     constexpr int kWarmUp = 5;  // first frames upload meshes, compile shader variants and fill glyph pages
     std::vector<double> ms;
+    double first = 0;  // the first frame, which builds what the scene needs
     for (int f = 0; f < frames + kWarmUp; ++f) {
         if (f == kWarmUp) passTotal.clear(), passOrder.clear();
         if (!still) scene.figure->GetTransform().SetLocalEuler({0, float(f), 0});
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
             passTotal["present"] += now() - passStart;
         }
         auto t1 = Clock::now();
+        if (f == 0) first = Ms(t0, t1);
         if (f >= kWarmUp) ms.push_back(Ms(t0, t1));
     }
     if (!shot.empty()) {
@@ -239,9 +241,9 @@ int main(int argc, char** argv) {
     const eng::FrameStats& stats = renderer->Stats();
     std::printf(
         "{\"what\": \"render\", \"scene\": \"%s\", \"frames\": %zu, \"meshes\": %d, \"draw_calls\": %d, "
-        "\"triangles\": %d, \"mean_ms\": %.2f, \"p99_ms\": %.2f, \"max_ms\": %.2f, \"budget_p99_ms\": "
-        "16.7%s%s%s}\n",
+        "\"triangles\": %d, \"mean_ms\": %.2f, \"p99_ms\": %.2f, \"max_ms\": %.2f, \"first_ms\": %.2f, "
+        "\"budget_p99_ms\": 16.7%s%s%s}\n",
         sceneName.c_str(), ms.size(), stats.meshes, stats.drawCalls, stats.triangles, mean, p99,
-        sorted.back(), profile ? ", \"passes_ms\": {" : "", passes.c_str(), profile ? "}" : "");
+        sorted.back(), first, profile ? ", \"passes_ms\": {" : "", passes.c_str(), profile ? "}" : "");
     return 0;
 }
