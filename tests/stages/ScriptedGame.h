@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -55,6 +56,20 @@ protected:
         drive::Driver driver(rig_->Host(), options, [&](const std::string& line) { last = line; });
         if (!driver.Run(parsed.commands)) error = driver.Error();
         return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
+    }
+
+    // Plays each losing script `tests/scripts/NAME.txt`: each must run without an error and leave the
+    // stage failed, with no medal.
+    static void ExpectEachFails(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
+            ASSERT_FALSE(text.empty()) << name;
+            std::string error;
+            const nlohmann::json state = Play(text, error);
+            EXPECT_EQ(error, "") << name;
+            EXPECT_EQ(state["failed"], true) << name;
+            EXPECT_EQ(state["medals"], 0) << name;
+        }
     }
 
     static GameRig& Rig() { return *rig_; }

@@ -14,7 +14,7 @@ int64_t Samples(const eng::AudioClip& clip, float seconds) {
 
 }  // namespace
 
-void AudioChannel::Play(const SoundEntry& entry, eng::AudioClipPtr clip, float fadeSeconds) {
+void AudioChannel::Play(const SoundEntry& entry, const eng::AudioClipPtr& clip, float fadeSeconds) {
     queued_ = 0;
     if (fadeSeconds != 0) {
         fadeInTime_ = fadeSeconds;

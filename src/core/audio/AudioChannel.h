@@ -21,7 +21,7 @@ public:
 
     // Starts `entry` with `clip` (null plays nothing but holds the channel until the next tick);
     // fades in over `fadeSeconds` when that is not 0.
-    void Play(const SoundEntry& entry, eng::AudioClipPtr clip, float fadeSeconds);
+    void Play(const SoundEntry& entry, const eng::AudioClipPtr& clip, float fadeSeconds);
     // Stops the sound at once and frees the channel; the pause mark goes too unless kept.
     void Stop(bool keepPauseMark = false);
     void Pause();

@@ -21,7 +21,8 @@ bool ParseJson(const std::string& text, const std::string& file, Json& out, std:
 
 bool CheckKeys(const Json& j, std::initializer_list<const char*> allowed, FieldContext& c) {
     if (!j.is_object()) return c.Fail("expected an object"), false;
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
         if (!known) {
             std::string list;

@@ -165,10 +165,6 @@ b2BodyType ToB2(BodyType2D t) {
     }
 }
 
-uint64_t PairKey(unsigned a, unsigned b) {
-    return (uint64_t(a) << 32) | b;
-}
-
 }  // namespace
 
 // Keeps the layers apart that the collision matrix says should not meet.
@@ -191,19 +187,7 @@ Physics2D::Physics2D(World& world)
     b2world_->SetContactFilter(filter_.get());
     world.SetService<Physics2D>(this);
     world.AddSystem(this);
-    // Pick up what was enabled before the system existed.
-    for (const auto& scene : world.Scenes()) {
-        for (const auto& root : scene->Roots()) {
-            std::vector<Rigidbody2D*> bodies;
-            root->GetComponentsInChildren(bodies);
-            for (auto* b : bodies)
-                if (b->IsActiveAndEnabled()) Add(*b);
-            std::vector<Collider2D*> colliders;
-            root->GetComponentsInChildren(colliders);
-            for (auto* c : colliders)
-                if (c->IsActiveAndEnabled()) Add(*c);
-        }
-    }
+    AddEnabledBefore<Rigidbody2D, Collider2D>(world, *this);
 }
 
 Physics2D::~Physics2D() {
@@ -575,9 +559,7 @@ void Physics2D::GatherPairs(std::map<uint64_t, Pair>& out) {
             std::swap(a, b);
             normal = -normal;
         }
-        Pair& pair = out[PairKey(a->id_, b->id_)];
-        pair.a = a;
-        pair.b = b;
+        Pair& pair = PairEntry(out, a, a->id_, b, b->id_);
         const int count = contact->GetManifold()->pointCount;
         for (int i = 0; i < count; ++i) {
             pair.points.push_back({{wm.points[i].x, wm.points[i].y}, normal, wm.separations[i]});
@@ -611,9 +593,7 @@ void Physics2D::GatherPairs(std::map<uint64_t, Pair>& out) {
             for (Collider2D* other : query.found) {
                 Collider2D* a = c->id_ < other->id_ ? c : other;
                 Collider2D* b = a == c ? other : c;
-                Pair& pair = out[PairKey(a->id_, b->id_)];
-                pair.a = a;
-                pair.b = b;
+                Pair& pair = PairEntry(out, a, a->id_, b, b->id_);
                 pair.trigger = true;
             }
         }

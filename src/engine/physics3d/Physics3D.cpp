@@ -77,10 +77,6 @@ bool Same(const std::vector<float>& a, const std::vector<float>& b) {
     return true;
 }
 
-uint64_t PairKey(unsigned a, unsigned b) {
-    return (uint64_t(a) << 32) | b;
-}
-
 btVector3 Factors(unsigned flags, unsigned x, unsigned y, unsigned z) {
     return {flags & x ? 0.0f : 1.0f, flags & y ? 0.0f : 1.0f, flags & z ? 0.0f : 1.0f};
 }
@@ -141,18 +137,7 @@ Physics3D::Physics3D(World& world)
     dynamics_->setGravity({0, 0, 0});  // each body is given its own, so that it can go without
     world.SetService<Physics3D>(this);
     world.AddSystem(this);
-    for (const auto& scene : world.Scenes()) {
-        for (const auto& root : scene->Roots()) {
-            std::vector<Rigidbody*> bodies;
-            root->GetComponentsInChildren(bodies);
-            for (auto* b : bodies)
-                if (b->IsActiveAndEnabled()) Add(*b);
-            std::vector<Collider*> colliders;
-            root->GetComponentsInChildren(colliders);
-            for (auto* c : colliders)
-                if (c->IsActiveAndEnabled()) Add(*c);
-        }
-    }
+    AddEnabledBefore<Rigidbody, Collider>(world, *this);
 }
 
 Physics3D::~Physics3D() {
@@ -531,9 +516,7 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
                 std::swap(a, b);
                 normal = -normal;
             }
-            Pair& pair = out[PairKey(a->id_, b->id_)];
-            pair.a = a;
-            pair.b = b;
+            Pair& pair = PairEntry(out, a, a->id_, b, b->id_);
             glm::vec3 at = (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f;
             pair.points.push_back({at, normal, p.getDistance()});
         }
@@ -548,9 +531,7 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
             if (!layers_.Collides(c->layer_, other->layer_)) continue;
             Collider* a = c->id_ < other->id_ ? c : other;
             Collider* b = a == c ? other : c;
-            Pair& pair = out[PairKey(a->id_, b->id_)];
-            pair.a = a;
-            pair.b = b;
+            Pair& pair = PairEntry(out, a, a->id_, b, b->id_);
             pair.trigger = true;
         }
     }

@@ -11,6 +11,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -59,6 +61,33 @@ std::vector<ContactEvent<PairT>> ContactEvents(const std::map<uint64_t, PairT>& 
         }
     }
     return events;
+}
+
+// Hands a physics world the bodies and the colliders that were enabled before it existed, tree by tree:
+// a tree's bodies first, then its colliders.
+template <typename BodyT, typename ColliderT, typename System>
+void AddEnabledBefore(const World& world, System& system) {
+    for (const auto& scene : world.Scenes()) {
+        for (const auto& root : scene->Roots()) {
+            std::vector<BodyT*> bodies;
+            root->GetComponentsInChildren(bodies);
+            for (BodyT* b : bodies)
+                if (b->IsActiveAndEnabled()) system.Add(*b);
+            std::vector<ColliderT*> colliders;
+            root->GetComponentsInChildren(colliders);
+            for (ColliderT* c : colliders)
+                if (c->IsActiveAndEnabled()) system.Add(*c);
+        }
+    }
+}
+
+// A step's entry for two colliders, made when new; `a` has the lower id.
+template <typename PairT, typename ColliderT>
+PairT& PairEntry(std::map<uint64_t, PairT>& pairs, ColliderT* a, unsigned idA, ColliderT* b, unsigned idB) {
+    PairT& pair = pairs[(uint64_t{idA} << 32) | idB];
+    pair.a = a;
+    pair.b = b;
+    return pair;
 }
 
 // Puts an item into a list kept in the order of its ids, so that every walk over it is repeatable.

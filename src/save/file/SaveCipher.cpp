@@ -23,7 +23,7 @@ std::optional<std::vector<uint8_t>> Run(std::span<const uint8_t> in, const SaveC
     if (EVP_CipherUpdate(ctx.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) != 1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &final) != 1) return std::nullopt;
-    out.resize(static_cast<size_t>(written + final));
+    out.resize(static_cast<size_t>(written) + static_cast<size_t>(final));
     return out;
 }
 

@@ -23,6 +23,7 @@ BoardColumns::BoardColumns(const std::vector<BoardColumnSpec>& layout, BoardSlot
             column->Cells.pop_back();
         }
         std::vector<eng::Handle<CellHighlightView>> holders;
+        holders.reserve(static_cast<size_t>(column->Count()));
         for (int row = 0; row < column->Count(); ++row) holders.emplace_back(column->Cell(row));
         Cells.push_back(std::move(holders));
     }

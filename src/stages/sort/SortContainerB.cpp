@@ -189,7 +189,8 @@ float SortContainerB::GetSlotX(int index, int count) {
     const int at = count - 1;
     const float w =
         spacing && at < static_cast<int>(spacing->size()) ? (*spacing)[static_cast<size_t>(at)] : 0;
-    return -static_cast<float>(count / 2) * w + (count % 2 == 0 ? w / 2 : 0) + static_cast<float>(index) * w;
+    const int half = count / 2;  // whole slots left of the middle; an even row is set off by half a slot
+    return -static_cast<float>(half) * w + (count % 2 == 0 ? w / 2 : 0) + static_cast<float>(index) * w;
 }
 
 }  // namespace jiffy

@@ -36,7 +36,8 @@ bool SortPuzzleA::CanPutTo(int i, int units) const {
 }
 
 float SortPuzzleA::TravelSeconds(int from, int to, int units) {
-    return static_cast<float>(std::abs(to - from) - units / kUnit) * kTravelPerGap + kTravelPerGap;
+    const int wholeUnits = units / kUnit;  // amounts are in hundredths; only whole units count
+    return static_cast<float>(std::abs(to - from) - wholeUnits) * kTravelPerGap + kTravelPerGap;
 }
 
 void SortPuzzleA::MarkValidTargets() {

@@ -209,6 +209,7 @@ void SortPuzzleB::ProcessStates() {
                 break;
             case SortPuzzleState::Solved: {
                 std::vector<int> tops;
+                tops.reserve(static_cast<size_t>(Count()));
                 for (int i = 0; i < Count(); ++i) tops.push_back(GetTopColour(i));
                 if (GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr)
                     gm->SortTopColours = std::move(tops);
@@ -246,9 +247,7 @@ void SortPuzzleB::UpdateState() {
         case SortPuzzleState::ChooseTarget:
             StepChoiceTimer();
             if (animationTime != 0) PlaceRaised(source, Ease());
-            if (remainingTime > 0) {
-                RefreshCursorMarker();
-            } else if (StepTargetChoice()) {
+            if (remainingTime <= 0 && StepTargetChoice()) {
                 HideMarkers();
                 DisableAllTargets();
             } else {
@@ -321,7 +320,8 @@ void SortPuzzleB::PourTick(float dt) {
         from->SetTilt(GetTiltBase(startAmount) + (GetTiltBase(endAmount) - GetTiltBase(startAmount)) * f);
         from->SetStreamActive(true);
         from->SetStreamColour(pourColour);
-        from->SetStreamLength(static_cast<float>(GetFreeSpace(target) / 2 + 100));
+        const int streamLength = GetFreeSpace(target) / 2 + 100;
+        from->SetStreamLength(static_cast<float>(streamLength));
         from->SetWobble(true);
     }
     if (to) to->SetWobble(true);

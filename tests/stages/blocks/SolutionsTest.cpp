@@ -67,15 +67,7 @@ TEST_F(ScriptedBlocks, EveryBlockGoalNamesARoom) {
 
 // Every way a room is lost, each shown by a script of its own.
 TEST_F(ScriptedBlocks, EachWayOfFailingFails) {
-    for (const char* name : {"blocks_fail_guard"}) {
-        const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
-        ASSERT_FALSE(text.empty()) << name;
-        std::string error;
-        const nlohmann::json state = Play(text, error);
-        EXPECT_EQ(error, "") << name;
-        EXPECT_EQ(state["failed"], true) << name;
-        EXPECT_EQ(state["medals"], 0) << name;
-    }
+    ExpectEachFails({"blocks_fail_guard"});
 }
 
 // A room left alone, or played past its time, earns no three medals.

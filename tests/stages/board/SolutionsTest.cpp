@@ -38,15 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, BoardSolution, ::testing::Range(1, kStages + 
 
 // Every way a board is lost, each shown by a script of its own.
 TEST_F(ScriptedBoard, EachWayOfFailingFails) {
-    for (const char* name : {"board_fail_opponent", "board_fail_subtract", "board_fail_divide"}) {
-        const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
-        ASSERT_FALSE(text.empty()) << name;
-        std::string error;
-        const nlohmann::json state = Play(text, error);
-        EXPECT_EQ(error, "") << name;
-        EXPECT_EQ(state["failed"], true) << name;
-        EXPECT_EQ(state["medals"], 0) << name;
-    }
+    ExpectEachFails({"board_fail_opponent", "board_fail_subtract", "board_fail_divide"});
 }
 
 // Waiting a stage's whole three-medal time without a press leaves it undecided.

@@ -48,15 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, SortSolution, ::testing::ValuesIn(AllStages()
 
 // Sorting by amounts is lost when no pour is left; sorting by units cannot be lost.
 TEST_F(ScriptedSort, EachWayOfFailingFails) {
-    for (const char* name : {"amounts_fail_stuck"}) {
-        const std::string text = ReadSourceFile(fmt::format("tests/scripts/{}.txt", name));
-        ASSERT_FALSE(text.empty()) << name;
-        std::string error;
-        const nlohmann::json state = Play(text, error);
-        EXPECT_EQ(error, "") << name;
-        EXPECT_EQ(state["failed"], true) << name;
-        EXPECT_EQ(state["medals"], 0) << name;
-    }
+    ExpectEachFails({"amounts_fail_stuck"});
 }
 
 // The pad and the mouse play both kinds as the keyboard does: a click on a container chooses it.

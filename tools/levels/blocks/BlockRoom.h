@@ -66,8 +66,8 @@ struct Room {
 
     bool Inside(Coord c) const { return c.col >= 0 && c.row >= 0 && c.col < cols && c.row < rows; }
     bool OnRim(Coord c) const { return c.col == 0 || c.row == 0 || c.col == cols - 1 || c.row == rows - 1; }
-    Cell At(Coord c) const { return cells[static_cast<size_t>(c.row * cols + c.col)]; }
-    void Set(Coord c, Cell v) { cells[static_cast<size_t>(c.row * cols + c.col)] = v; }
+    Cell At(Coord c) const { return cells[static_cast<size_t>(Index(c))]; }
+    void Set(Coord c, Cell v) { cells[static_cast<size_t>(Index(c))] = v; }
     int Index(Coord c) const { return c.row * cols + c.col; }
     bool HasGate() const;
     bool InGateZone(Coord c) const;  // a plate or a gate cell

@@ -41,7 +41,7 @@ Room RoomGenerator::Deal(const RoomPlan& plan, SeededRandom& random) {
     room.cols = plan.cols;
     room.rows = plan.rows;
     room.rule = plan.rule;
-    room.cells.assign(static_cast<size_t>(plan.cols * plan.rows), Cell::Floor);
+    room.cells.assign(static_cast<size_t>(plan.cols) * static_cast<size_t>(plan.rows), Cell::Floor);
     for (int r = 0; r < room.rows; ++r)
         for (int c = 0; c < room.cols; ++c)
             if (room.OnRim({c, r})) room.Set({c, r}, Cell::Rim);

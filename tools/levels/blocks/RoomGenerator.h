@@ -7,6 +7,8 @@
 
 namespace jiffy::blocklevels {
 
+using levels::SeededRandom;
+
 struct RoomPlan {
     int cols = 7;  // the grid, rim included
     int rows = 6;

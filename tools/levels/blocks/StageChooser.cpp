@@ -73,7 +73,7 @@ std::string StageChooser::Shape(const Room& room) {
 }
 
 std::string StageChooser::Judge(const Room& room, Candidate& out, int positionCap) {
-    const std::string problem = CheckRoom(room);
+    std::string problem = CheckRoom(room);
     if (!problem.empty()) return problem;
     out.room = room;
     out.analysis = BlockSolver::Analyse(room, positionCap);

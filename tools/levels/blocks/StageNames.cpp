@@ -12,11 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-size_t CodePoints(const std::string& text) {
-    return static_cast<size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 struct Language {
     const char* code;
     size_t longest;
@@ -49,15 +44,10 @@ bool ReadStageNames(const std::string& text, std::vector<StageName>& names, std:
         StageName n;
         for (size_t l = 0; l < kLanguages.size(); ++l) {
             const Language& language = kLanguages[l];
-            if (!entry.contains(language.code) || !entry.at(language.code).is_string() ||
-                entry.at(language.code).get<std::string>().empty()) {
-                error = fmt::format("{}: no {} name", at, language.code);
-                return false;
-            }
-            const std::string name = entry.at(language.code).get<std::string>();
-            if (CodePoints(name) > language.longest) {
-                error = fmt::format("{}: {} name \"{}\" is longer than {}", at, language.code, name,
-                                    language.longest);
+            std::string name;
+            std::string why;
+            if (!levels::ReadNameIn(entry, language.code, language.longest, name, why)) {
+                error = at + ": " + why;
                 return false;
             }
             if (!used[l].insert(name).second) {
@@ -78,12 +68,7 @@ std::string NameKey(int id) {
 std::string WriteNameTable(const std::vector<StageName>& names) {
     std::string text = "{\n  \"entries\": [\n";
     for (size_t i = 0; i < names.size(); ++i) {
-        const StageName& n = names[i];
-        text +=
-            fmt::format(R"(    {{"key": {}, "ja": {}, "en": {}, "zh-Hans": {}, "zh-Hant": {}}}{})",
-                        json(NameKey(static_cast<int>(i) + 1)).dump(), json(n.ja).dump(), json(n.en).dump(),
-                        json(n.zhHans).dump(), json(n.zhHant).dump(), i + 1 < names.size() ? "," : "");
-        text += "\n";
+        text += levels::NameTableEntry(NameKey(static_cast<int>(i) + 1), names[i], i + 1 == names.size());
     }
     text += "  ]\n}\n";
     return text;

@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "StageName.h"
+
 namespace jiffy::blocklevels {
 
-struct StageName {
-    std::string ja;
-    std::string en;
-    std::string zhHans;
-    std::string zhHant;
-};
-
-// Longest name a stage tile shows: in code points, for English and for the other three languages.
-inline constexpr size_t kLongestLatinName = 24;
-inline constexpr size_t kLongestWideName = 14;
+using levels::kLongestLatinName;
+using levels::kLongestWideName;
+using levels::StageName;
 
 // `{"names": [{"en": ..., "ja": ..., "zh-Hans": ..., "zh-Hant": ...}, ...]}`; false with a reason naming
 // the entry for a list that is not one, a missing or empty language, a name too long for a tile, or a

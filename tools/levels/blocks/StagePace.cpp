@@ -192,11 +192,7 @@ PacedPlay StagePace::Play(const Room& room, const std::vector<Move>& solution) {
 }
 
 MedalThresholds StagePace::Thresholds(double clockSeconds, int pushes) {
-    MedalThresholds t;
-    t.three = static_cast<int>(std::ceil(clockSeconds + kThinkPerPush * pushes + kFirstLook));
-    t.two = static_cast<int>(std::ceil(t.three * 1.5)) + 5;
-    t.one = t.three * 3 + 15;
-    return t;
+    return levels::PacedThresholds(clockSeconds + kThinkPerPush * pushes + kFirstLook);
 }
 
 }  // namespace jiffy::blocklevels

@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "BlockSolver.h"
+#include "MedalThresholds.h"
 
 namespace jiffy::blocklevels {
 
-struct MedalThresholds {
-    int three = 0;  // whole seconds or less: three medals
-    int two = 0;
-    int one = 0;
-};
+using levels::MedalThresholds;
 
 struct PacedPlay {
     bool keyboardOnly = true;  // every selection could be reached by direction presses

@@ -32,8 +32,6 @@ struct Press {
 
 class Search {
 public:
-    explicit Search(const BoardLayout& layout) : layout_(layout) {}
-
     // Solutions and random clear chance from a position that is still being played.
     Node Solve(const BoardPosition& position) {
         const uint64_t key = position.Key();
@@ -118,7 +116,6 @@ public:
     }
 
 private:
-    const BoardLayout& layout_;
     std::unordered_map<uint64_t, Node> nodes_;
     std::unordered_map<uint64_t, Press> presses_;
     std::unordered_map<uint64_t, bool> weakest_;
@@ -135,7 +132,7 @@ BoardAnalysis Analyse(const BoardLayout& layout) {
         for (uint64_t k = 2; k <= layout.columns[i].size(); ++k)
             analysis.orderCount = SaturatingProduct(analysis.orderCount, k);
 
-    Search search(layout);
+    Search search;
     const BoardPosition start(layout);
     const Node root = search.Solve(start);
     analysis.solvable = root.solutions > 0;

@@ -11,20 +11,10 @@ namespace {
 
 using nlohmann::json;
 
-size_t CodePoints(const std::string& text) {
-    size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 std::string Language(const json& entry, const char* language, size_t longest, const std::string& at) {
-    if (!entry.contains(language) || !entry.at(language).is_string() ||
-        entry.at(language).get<std::string>().empty())
-        throw std::runtime_error(fmt::format("{}: no {} name", at, language));
-    const std::string name = entry.at(language).get<std::string>();
-    if (CodePoints(name) > longest)
-        throw std::runtime_error(
-            fmt::format("{}: {} name \"{}\" is longer than {}", at, language, name, longest));
+    std::string name;
+    std::string why;
+    if (!levels::ReadNameIn(entry, language, longest, name, why)) throw std::runtime_error(at + ": " + why);
     return name;
 }
 
@@ -56,11 +46,7 @@ std::string WriteNameTable(const std::vector<BoardStage>& stages, const std::vec
         throw std::runtime_error(fmt::format("{} names for {} stages", names.size(), stages.size()));
     std::string out = "{\n  \"entries\": [\n";
     for (size_t i = 0; i < stages.size(); ++i) {
-        const StageName& n = names[i];
-        out += fmt::format(R"(    {{"key": {}, "ja": {}, "en": {}, "zh-Hans": {}, "zh-Hant": {}}}{})",
-                           json(stages[i].nameKey).dump(), json(n.ja).dump(), json(n.en).dump(),
-                           json(n.zhHans).dump(), json(n.zhHant).dump(), i + 1 < stages.size() ? "," : "");
-        out += "\n";
+        out += levels::NameTableEntry(stages[i].nameKey, names[i], i + 1 == stages.size());
     }
     out += "  ]\n}\n";
     return out;

@@ -4,20 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "StageName.h"
+
 #include "BoardStage.h"
 
 namespace jiffy::board {
 
-struct StageName {
-    std::string ja;
-    std::string en;
-    std::string zhHans;
-    std::string zhHant;
-};
-
-// Longest name a stage tile shows: in code points, for English and for the other three languages.
-inline constexpr size_t kLongestLatinName = 24;
-inline constexpr size_t kLongestWideName = 14;
+using levels::kLongestLatinName;
+using levels::kLongestWideName;
+using levels::StageName;
 
 // `{"names": [{"en": ..., "ja": ..., "zh-Hans": ..., "zh-Hant": ...}, ...]}`. Throws
 // std::runtime_error naming the source and the entry for a missing or empty language, a name too long

@@ -2,6 +2,7 @@
 // recorded solutions, the same every time: make-sort-stages [--root DIR] [--kind amounts|units]
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -118,6 +119,7 @@ int MakeKind(SortKind kind, const fs::path& root) {
                     fs::remove(f.path());
     std::vector<SortStage> stages;
     std::vector<std::string> names;
+    names.reserve(std::max(lessons.size(), chosen.size()));
     for (const Lesson& l : lessons) names.push_back(l.name);
     for (size_t i = 0; i < chosen.size(); ++i) {
         const Lesson* lesson = i < lessons.size() ? &lessons[i] : nullptr;

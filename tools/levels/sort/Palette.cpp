@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "ParseFile.h"
 
 namespace jiffy::sortlevels {
 
@@ -30,18 +30,8 @@ double Palette::LightnessOf(const std::string& rgb) {
 }
 
 bool Palette::Load(const std::string& path, Palette& palette, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!Parse(text.str(), palette, error)) {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
+    return levels::ParseFile(path, error,
+                             [&](const std::string& text) { return Parse(text, palette, error); });
 }
 
 bool Palette::Parse(const std::string& text, Palette& palette, std::string& error) {

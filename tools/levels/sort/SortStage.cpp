@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <utility>
+
+#include "ParseFile.h"
 
 namespace jiffy::sortlevels {
 
@@ -32,10 +33,12 @@ bool ToColumns(const SortStage& stage, const Palette& palette, std::vector<std::
 std::vector<std::vector<std::string>> ToNames(const std::vector<std::vector<int>>& columns,
                                               const Palette& palette) {
     std::vector<std::vector<std::string>> out;
+    out.reserve(columns.size());
     for (const auto& c : columns) {
         std::vector<std::string> names;
+        names.reserve(c.size());
         for (int v : c) names.push_back(palette.NameOf(v));
-        out.push_back(names);
+        out.push_back(std::move(names));
     }
     return out;
 }
@@ -169,18 +172,8 @@ bool ReadStage(const std::string& text, SortStage& s, std::string& error) {
 }
 
 bool LoadStage(const std::string& path, SortStage& stage, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!ReadStage(text.str(), stage, error)) {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
+    return levels::ParseFile(path, error,
+                             [&](const std::string& text) { return ReadStage(text, stage, error); });
 }
 
 }  // namespace jiffy::sortlevels

@@ -7,7 +7,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "SeededRandom.h"
 #include "StageNames.h"
 #include "StagePace.h"
 

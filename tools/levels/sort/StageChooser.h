@@ -12,6 +12,8 @@
 
 namespace jiffy::sortlevels {
 
+using levels::SeededRandom;
+
 struct DealShape {
     int colours = 2;
     int containers = 3;

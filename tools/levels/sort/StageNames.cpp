@@ -11,27 +11,8 @@
 namespace jiffy::sortlevels {
 namespace {
 
+using levels::ReadNameIn;
 using nlohmann::json;
-
-size_t CodePoints(const std::string& text) {
-    return static_cast<size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-bool Language(const json& entry, const char* language, size_t longest, std::string& name,
-              std::string& error) {
-    if (!entry.contains(language) || !entry.at(language).is_string() ||
-        entry.at(language).get<std::string>().empty()) {
-        error = fmt::format("no {} name", language);
-        return false;
-    }
-    name = entry.at(language).get<std::string>();
-    if (CodePoints(name) > longest) {
-        error = fmt::format("{} name \"{}\" is longer than {}", language, name, longest);
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -52,10 +33,10 @@ bool LoadStageNames(const std::string& path, SortKind kind, std::vector<StageNam
         std::string why;
         if (!entry.is_object()) {
             why = "not an object";
-        } else if (Language(entry, "en", kLongestLatinName, n.en, why) &&
-                   Language(entry, "ja", kLongestWideName, n.ja, why) &&
-                   Language(entry, "zh-Hans", kLongestWideName, n.zhHans, why) &&
-                   Language(entry, "zh-Hant", kLongestWideName, n.zhHant, why) &&
+        } else if (ReadNameIn(entry, "en", kLongestLatinName, n.en, why) &&
+                   ReadNameIn(entry, "ja", kLongestWideName, n.ja, why) &&
+                   ReadNameIn(entry, "zh-Hans", kLongestWideName, n.zhHans, why) &&
+                   ReadNameIn(entry, "zh-Hant", kLongestWideName, n.zhHant, why) &&
                    !english.insert(n.en).second) {
             why = fmt::format("\"{}\" is listed twice", n.en);
         }
@@ -84,10 +65,7 @@ bool WriteNameTable(const std::vector<SortStage>& stages, const std::vector<Stag
             missing.push_back(fmt::format("{} \"{}\"", s.id, s.name));
             continue;
         }
-        text += fmt::format(R"(    {{"key": {}, "ja": {}, "en": {}, "zh-Hans": {}, "zh-Hant": {}}}{})",
-                            json(s.nameKey).dump(), json(n->ja).dump(), json(n->en).dump(),
-                            json(n->zhHans).dump(), json(n->zhHant).dump(), i + 1 < stages.size() ? "," : "");
-        text += "\n";
+        text += levels::NameTableEntry(s.nameKey, *n, i + 1 == stages.size());
     }
     text += "  ]\n}\n";
     if (!missing.empty()) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "StageName.h"
+
 #include "SortKind.h"
 #include "SortStage.h"
 
@@ -12,16 +14,9 @@ namespace jiffy::sortlevels {
 
 inline constexpr const char* kNamesPath = "tools/levels/sort/names.json";
 
-struct StageName {
-    std::string ja;
-    std::string en;
-    std::string zhHans;
-    std::string zhHant;
-};
-
-// Longest name a stage tile shows: in code points, for English and for the other three languages.
-inline constexpr size_t kLongestLatinName = 24;
-inline constexpr size_t kLongestWideName = 14;
+using levels::kLongestLatinName;
+using levels::kLongestWideName;
+using levels::StageName;
 
 // The names of one kind from `{"amounts": [{"en": ..., "ja": ..., "zh-Hans": ..., "zh-Hant": ...}],
 // "units": [...]}`; false with a reason for a missing or empty language, a name too long for a tile or

@@ -97,11 +97,7 @@ PacedSolution StagePace::Play(SortKind kind, const SortBoard& start, const std::
 }
 
 MedalThresholds StagePace::Thresholds(double clockSeconds, int pours) {
-    MedalThresholds t;
-    t.three = static_cast<int>(std::ceil(clockSeconds + kThinkPerPour * pours + kFirstLook));
-    t.two = static_cast<int>(std::ceil(t.three * 1.5)) + 5;
-    t.one = t.three * 3 + 15;
-    return t;
+    return levels::PacedThresholds(clockSeconds + kThinkPerPour * pours + kFirstLook);
 }
 
 }  // namespace jiffy::sortlevels

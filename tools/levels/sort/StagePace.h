@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "MedalThresholds.h"
 #include "SortBoard.h"
 
 namespace jiffy::sortlevels {
 
-struct MedalThresholds {
-    int three = 0;  // seconds or less: three medals
-    int two = 0;
-    int one = 0;
-};
+using levels::MedalThresholds;
 
 struct PacedSolution {
     std::string script;         // presses and waits only, at least kPressGap apart

@@ -120,6 +120,7 @@ std::vector<std::string> KeysToward(glm::vec3 from, glm::vec3 to) {
     const float bearing = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f;
     const char* names[4] = {"Right", "Up", "Left", "Down"};
     std::vector<std::pair<float, std::string>> order;
+    order.reserve(4);
     for (int d = 0; d < 4; ++d) {
         float b = bearing - d * 90.0f;
         while (b < -180) b += 360;
@@ -128,6 +129,7 @@ std::vector<std::string> KeysToward(glm::vec3 from, glm::vec3 to) {
     }
     std::sort(order.begin(), order.end());
     std::vector<std::string> out;
+    out.reserve(order.size());
     for (auto& o : order) out.push_back(o.second);
     return out;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// A small seeded generator (SplitMix64) whose sequence is the same on every platform and library, so that
-// one seed always remakes the same stages.
+// The level tools' seeded generator (SplitMix64): its sequence is the same on every platform and standard
+// library, so that one seed always remakes the same rooms and stages.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-namespace jiffy::sortlevels {
+namespace jiffy::levels {
 
 class SeededRandom {
 public:
@@ -26,6 +26,8 @@ public:
         while (x >= limit);
         return static_cast<int>(x % bound);
     }
+    // True with the given chance in percent.
+    bool Chance(int percent) { return Below(100) < percent; }
     template <typename T>
     void Shuffle(std::vector<T>& v) {
         for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[Below(static_cast<int>(i))]);
@@ -35,4 +37,4 @@ private:
     uint64_t state_;
 };
 
-}  // namespace jiffy::sortlevels
+}  // namespace jiffy::levels
