@@ -38,12 +38,12 @@ DESIGNS = [
      "items": PIT + pit_floor((3.5, 5.5)) + door(4.5) + [crate(4.5)] + boulder_over(4.2) + [
          bars(6.3), ("lead", 8, 0), grabber(0.5), bully(-7)],
      "plan": [(1.0, 0)]},
-    # 42. A crate masks a launcher at the far end of the floor; two walkers come for the hero. Raise
-    # the bars so that they lose sight of the hero, then break the crate with the boulder: the
+    # 42. A paper screen masks a launcher at the far end of the floor; two walkers come for the hero.
+    # Raise the bars so that they lose sight of the hero, then tear the screen with the boulder: the
     # launcher shoots them one after another. The sand only buries the hero.
     {"name": ("Cover Fire", "援護射撃", "掩护射击", "掩護射擊"),
-     "items": PIT + pit_floor() + [("lead", -8.3, 0), bars(-6.6)] + boulder_over(7.0) + [
-         crate(7.0), ("launcher", 8.3, 0, -1), bully(-1), grabber(3)] + hopper(-8.0),
+     "items": PIT + pit_floor() + [("lead", -8.3, 0), bars(-6.6)] + boulder_over(6.2) + [
+         wall(6.2), ("launcher", 8.3, 0, -1), bully(-1), grabber(3)] + hopper(-8.0),
      "plan": [(0.6, 0), (1.2, 1)]},
     # 43. A grabber chases the walking hero, who loses time on the crate in its way: drop the second
     # crate behind the hero once it has passed, and the grabber loses sight of it. Drop it too soon
