@@ -96,14 +96,14 @@ DESIGNS = [
      "items": PIT + pit_floor((2, 4)) + bridged_door(3) + crate_hatch(-2.6, 2.6) + [
          ("runner", -5.0, 0), grabber(-8.8), grabber(7.0), ("friend", "painter", 8.6, 0)],
      "plan": [(0.8, 2), (1.2, 0), (2.3, 1)]},
-    # 50. The grand finale: crates hide the hero from both sides. On the left the seeker takes the
+    # 50. The grand finale: crates hide the hero from both sides. On the right the seeker takes the
     # grabber and then waits; drop the crate through its door, and the seeker follows it in. On the
-    # right raise the bars, then bowl the boulder down the ramp through the bully, the grabber and the
+    # left raise the bars, then bowl the boulder down the ramp through the grabber, the bully and the
     # crate; the bars stop it short of the hero. The sand and the hero's own door only lose.
     {"name": ("Grand Finale", "大団円", "大团圆", "大團圓"),
-     "items": PIT + pit_floor((-4, -2), (-0.5, 1.5)) + door(-3) + [crate(-3)] + door(0.5) + [
-         ("lead", 0.5, 0), bars(2.2), crate(3.2), ramp(8.8, 3.4, 5.6, 0.0), ("hatch", 8.0, 3.9, "boulder"),
-         bully(4.4), grabber(6.2), seeker(-8.6), grabber(-6.0)] + hopper(-6.0),
+     "items": PIT + pit_floor((2, 4), (-1.5, 0.5)) + door(3) + [crate(3)] + door(-0.5) + [
+         ("lead", -0.5, 0), bars(-2.2), crate(-3.2), ramp(-8.8, 3.4, -5.6, 0.0), ("hatch", -8.6, 3.9, "boulder"),
+         bully(-4.4), grabber(-6.2), seeker(8.6), grabber(6.0)] + hopper(6.0),
      "plan": [(1.0, 2), (1.6, 3), (4.0, 0)]},
 ]
 
