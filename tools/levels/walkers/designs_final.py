@@ -38,12 +38,12 @@ DESIGNS = [
      "items": PIT + pit_floor((3.5, 5.5)) + door(4.5) + [crate(4.5)] + boulder_over(4.2) + [
          bars(6.3), ("lead", 8, 0), grabber(0.5), bully(-7)],
      "plan": [(1.0, 0)]},
-    # 42. A crate masks a launcher at the far end of the floor; two walkers come for the hero. Raise
-    # the bars so that they lose sight of the hero, then break the crate with the boulder: the
+    # 42. A paper screen masks a launcher at the far end of the floor; two walkers come for the hero.
+    # Raise the bars so that they lose sight of the hero, then tear the screen with the boulder: the
     # launcher shoots them one after another. The sand only buries the hero.
     {"name": ("Cover Fire", "援護射撃", "掩护射击", "掩護射擊"),
-     "items": PIT + pit_floor() + [("lead", -8.3, 0), bars(-6.6)] + boulder_over(7.0) + [
-         crate(7.0), ("launcher", 8.3, 0, -1), bully(-1), grabber(3)] + hopper(-8.0),
+     "items": PIT + pit_floor() + [("lead", -8.3, 0), bars(-6.6)] + boulder_over(6.2) + [
+         wall(6.2), ("launcher", 8.3, 0, -1), bully(-1), grabber(3)] + hopper(-8.0),
      "plan": [(0.6, 0), (1.2, 1)]},
     # 43. A grabber chases the walking hero, who loses time on the crate in its way: drop the second
     # crate behind the hero once it has passed, and the grabber loses sight of it. Drop it too soon
@@ -96,14 +96,14 @@ DESIGNS = [
      "items": PIT + pit_floor((2, 4)) + bridged_door(3) + crate_hatch(-2.6, 2.6) + [
          ("runner", -5.0, 0), grabber(-8.8), grabber(7.0), ("friend", "painter", 8.6, 0)],
      "plan": [(0.8, 2), (1.2, 0), (2.3, 1)]},
-    # 50. The grand finale: crates hide the hero from both sides. On the left the seeker takes the
+    # 50. The grand finale: crates hide the hero from both sides. On the right the seeker takes the
     # grabber and then waits; drop the crate through its door, and the seeker follows it in. On the
-    # right raise the bars, then bowl the boulder down the ramp through the bully, the grabber and the
+    # left raise the bars, then bowl the boulder down the ramp through the grabber, the bully and the
     # crate; the bars stop it short of the hero. The sand and the hero's own door only lose.
     {"name": ("Grand Finale", "大団円", "大团圆", "大團圓"),
-     "items": PIT + pit_floor((-4, -2), (-0.5, 1.5)) + door(-3) + [crate(-3)] + door(0.5) + [
-         ("lead", 0.5, 0), bars(2.2), crate(3.2), ramp(8.8, 3.4, 5.6, 0.0), ("hatch", 8.0, 3.9, "boulder"),
-         bully(4.4), grabber(6.2), seeker(-8.6), grabber(-6.0)] + hopper(-6.0),
+     "items": PIT + pit_floor((2, 4), (-1.5, 0.5)) + door(3) + [crate(3)] + door(-0.5) + [
+         ("lead", -0.5, 0), bars(-2.2), crate(-3.2), ramp(-8.8, 3.4, -5.6, 0.0), ("hatch", -8.6, 3.9, "boulder"),
+         bully(-4.4), grabber(-6.2), seeker(8.6), grabber(6.0)] + hopper(6.0),
      "plan": [(1.0, 2), (1.6, 3), (4.0, 0)]},
 ]
 
