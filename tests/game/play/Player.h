@@ -232,9 +232,8 @@ public:
         return Wait([&] { return GameManager::Instance()->RunMode == 1; }, 10, "the run to start");
     }
 
-    // In a run: every stage played by its solution, then the results passed with the choice under
-    // the cursor left as it is (the records).
-    bool FinishRun(int& stages) {
+    // In a run: every stage played by its solution, up to the results screen.
+    bool PlayRunToResults(int& stages) {
         stages = 0;
         for (int i = 0; i < 64; ++i) {
             if (!Wait(
@@ -244,10 +243,16 @@ public:
                     },
                     60, "the run's next stage or its results"))
                 return false;
-            if (Scene() == static_cast<int>(SceneId::Results)) break;
+            if (Scene() == static_cast<int>(SceneId::Results)) return true;
             if (!PlaySolution()) return false;
             ++stages;
         }
+        return Fail("the run never reached its results");
+    }
+
+    // In a run: every stage played by its solution, then the results passed with the records chosen.
+    bool FinishRun(int& stages) {
+        if (!PlayRunToResults(stages)) return false;
         // The results offer the records and the next run, the cursor on the next run: one step to the
         // records, then confirm. Until the choice is offered only message windows are answered, so
         // that no press meant for the pause lands on the choice.
