@@ -6,8 +6,10 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/CanvasWalker.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TreeOrder.h"
 
 namespace eng {
 
@@ -24,11 +26,13 @@ std::vector<Canvas*>& Woken() {
 
 Canvas::~Canvas() {
     std::erase(Woken(), this);
+    TouchTree();
 }
 
 void Canvas::Awake() {
     auto& all = Woken();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    TouchTree();  // the canvas system's sorted list of them is out of date
 }
 
 void Canvas::CollectWoken(const World& world, std::vector<Canvas*>& out) {
@@ -43,19 +47,37 @@ void Canvas::Fields(FieldList<Canvas>& f) {
     f("planeDistance", &Canvas::planeDistance);
 }
 
-bool Canvas::IsRoot() const {
-    for (const GameObject* o = Object().Parent(); o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return false;
+Canvas& Canvas::CachedRoot() const {
+    if (rootVersion_ != TreeVersion()) {
+        root_ = const_cast<Canvas*>(this);
+        ancestry_.clear();
+        size_t upToRoot = 0;  // what lies above the root is no part of this canvas
+        for (GameObject* o = Object().Parent(); o; o = o->Parent()) {
+            ancestry_.push_back({o, o->GetComponent<RectTransform>()});
+            if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
+                root_ = c;
+                upToRoot = ancestry_.size();
+            }
+        }
+        ancestry_.resize(upToRoot);
+        std::reverse(ancestry_.begin(), ancestry_.end());
+        rootScaler_ = root_->Object().GetComponent<CanvasScaler>();
+        rootVersion_ = TreeVersion();
     }
-    return true;
+    return *root_;
+}
+
+const std::vector<Canvas::Link>& Canvas::Ancestry() const {
+    CachedRoot();
+    return ancestry_;
+}
+
+bool Canvas::IsRoot() const {
+    return &CachedRoot() == this;
 }
 
 Canvas& Canvas::Root() {
-    Canvas* root = this;
-    for (GameObject* o = Object().Parent(); o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) root = c;
-    }
-    return *root;
+    return CachedRoot();
 }
 
 int Canvas::EffectiveSortOrder() const {
@@ -85,10 +107,8 @@ glm::ivec2 Canvas::ScreenSize() const {
 }
 
 float Canvas::ScaleFactor(glm::ivec2 screen) const {
-    const Canvas& root = const_cast<Canvas*>(this)->Root();
-    if (const auto* scaler = root.Object().GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
-        return scaler->ScaleFactor(screen);
-    }
+    CachedRoot();
+    if (rootScaler_ && rootScaler_->Enabled()) return rootScaler_->ScaleFactor(screen);
     return screen.x > 0 ? screen.x / kDesignWidth : 1.0f;
 }
 

@@ -15,7 +15,9 @@
 
 namespace eng {
 
+class CanvasScaler;
 class CanvasSystem;
+class RectTransform;
 
 enum class CanvasMode : uint8_t { Overlay, Camera };
 
@@ -42,6 +44,13 @@ public:
     // A root canvas, or a nested one that overrides sorting.
     bool IsDrawSource() const { return IsRoot() || overrideSorting; }
     int EffectiveSortOrder() const;
+    // The objects from the root canvas's down to this canvas's parent (none for a root), each with
+    // its RectTransform or null: what a nested source inherits from.
+    struct Link {
+        GameObject* object;
+        RectTransform* rect;
+    };
+    const std::vector<Link>& Ancestry() const;
 
     // --- camera space: the camera whose 3D content this canvas is drawn after. `owner` is the
     // camera's component when it is one, so that the canvas forgets a destroyed camera.
@@ -71,7 +80,15 @@ public:
     void CollectBatches(glm::ivec2 target, std::vector<Batch2D>& out) override;
 
 private:
+    // The topmost enabled canvas from here up and the scaler on its object, kept while the tree
+    // stays the same: every element's layout asks for them.
+    Canvas& CachedRoot() const;
+
     const Camera* camera_ = nullptr;
+    mutable Canvas* root_ = nullptr;
+    mutable const CanvasScaler* rootScaler_ = nullptr;
+    mutable std::vector<Link> ancestry_;
+    mutable unsigned long long rootVersion_ = 0;
     Handle<Component> cameraOwner_;
     bool cameraOwned_ = false;
 };

@@ -58,17 +58,19 @@ CanvasSystem* CanvasSystem::Of(const World& world) {
 }
 
 std::vector<Canvas*> CanvasSystem::DrawSources() const {
-    std::vector<Canvas*> all;
-    Canvas::CollectWoken(world_, all);
     // In the order of the tree, as a walk of it would find them, so that sources of one order keep it.
-    std::vector<std::pair<std::vector<int>, Canvas*>> found;
-    for (Canvas* c : all) {
-        if (c->IsActiveAndEnabled() && !TreeRoot(c->Object()).IsDestroying() && c->IsDrawSource())
-            found.emplace_back(TreeOrderKey(c->Object()), c);
+    if (inTreeOrderVersion_ != TreeVersion()) {
+        std::vector<Canvas*> all;
+        Canvas::CollectWoken(world_, all);
+        std::vector<std::pair<std::vector<int>, Canvas*>> found;
+        for (Canvas* c : all) found.emplace_back(TreeOrderKey(c->Object()), c);
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        inTreeOrder_.clear();
+        for (const auto& f : found) inTreeOrder_.push_back(f.second);
+        inTreeOrderVersion_ = TreeVersion();
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    // What the order depends on, read once per source: each reading climbs the tree.
+    // What the order depends on (activation, sort orders, modes) may change without the tree doing so.
     struct Keyed {
         Canvas* canvas;
         int order;
@@ -76,10 +78,10 @@ std::vector<Canvas*> CanvasSystem::DrawSources() const {
         float planeDistance;
     };
     std::vector<Keyed> keyed;
-    for (const auto& f : found) {
-        const Canvas& root = f.second->Root();
-        keyed.push_back(
-            {f.second, f.second->EffectiveSortOrder(), root.mode == CanvasMode::Camera, root.planeDistance});
+    for (Canvas* c : inTreeOrder_) {
+        if (!c->IsActiveAndEnabled() || TreeRoot(c->Object()).IsDestroying() || !c->IsDrawSource()) continue;
+        const Canvas& root = c->Root();
+        keyed.push_back({c, c->EffectiveSortOrder(), root.mode == CanvasMode::Camera, root.planeDistance});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.order != b.order) return a.order < b.order;
@@ -88,6 +90,7 @@ std::vector<Canvas*> CanvasSystem::DrawSources() const {
         return false;
     });
     std::vector<Canvas*> sources;
+    sources.reserve(keyed.size());
     for (const Keyed& k : keyed) sources.push_back(k.canvas);
     return sources;
 }

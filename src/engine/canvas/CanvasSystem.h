@@ -90,6 +90,9 @@ private:
 
     World& world_;
     glm::ivec2 screen_{1920, 1080};
+    // Every woken canvas of the world in tree order, sorted again only once the tree has changed.
+    mutable std::vector<Canvas*> inTreeOrder_;
+    mutable unsigned long long inTreeOrderVersion_ = 0;
     std::vector<CanvasDrawSource*> registered_;  // compared by address only, never called
     struct Picker {
         int id;

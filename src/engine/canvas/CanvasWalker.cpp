@@ -45,9 +45,15 @@ UiRect RectIn(const RectTransform& rt, const UiRect& parent) {
 }
 
 template <typename T>
-T* Enabled(const GameObject& o) {
-    T* t = o.GetComponent<T>();
+T* Enabled(T* t) {
     return t && t->Enabled() ? t : nullptr;
+}
+
+// The element's parts: kept by its RectTransform, or looked up into `scratch` for a plain object.
+const ElementParts& PartsOf(const GameObject& o, const RectTransform* rt, ElementParts& scratch) {
+    if (rt) return rt->Parts();
+    ElementParts::Find(o, scratch);
+    return scratch;
 }
 
 UiRect PixelBounds(const Context& c, const glm::mat4& m, const UiRect& r) {
@@ -62,34 +68,40 @@ UiRect PixelBounds(const Context& c, const glm::mat4& m, const UiRect& r) {
     return {a, b - a};
 }
 
-void ApplyGroupAndMask(const Context& c, const GameObject& o, const glm::mat4& m, const UiRect& rect,
+void ApplyGroupAndMask(const Context& c, const ElementParts& parts, const glm::mat4& m, const UiRect& rect,
                        bool hasRect, NodeState& s) {
-    if (auto* g = Enabled<CanvasGroup>(o)) {
+    if (auto* g = Enabled(parts.group)) {
         s.alpha *= g->alpha;
         s.blocks = s.blocks && g->blocksRaycasts;
     }
-    if (hasRect && Enabled<RectMask>(o)) {
+    if (hasRect && Enabled(parts.mask)) {
         UiRect bounds = PixelBounds(c, m, rect);
         s.clip = s.clip ? UiRect::Intersect(*s.clip, bounds) : bounds;
     }
 }
 
-// The state a nested drawing source inherits from the elements above it, up to its root canvas.
-NodeState Inherited(const Context& c, const GameObject& start) {
-    std::vector<const GameObject*> above;
-    for (const GameObject* o = start.Parent(); o; o = o->Parent()) above.push_back(o);
+// The state a nested drawing source inherits from the elements above it, up to its root canvas, and
+// the rectangle it is laid out in. Lays out those elements on the way down, as a walk from the root
+// would.
+NodeState Inherited(const Context& c, UiRect& parentRect) {
     NodeState s;
-    const Canvas* root = &c.source->Root();
-    bool inside = false;
-    for (auto it = above.rbegin(); it != above.rend(); ++it) {
-        const GameObject& o = **it;
-        if (&o == &root->Object()) inside = true;
-        if (!inside) continue;
-        const auto* rt = o.GetComponent<RectTransform>();
-        glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
-        UiRect rect = rt ? rt->Rect() : UiRect{};
-        ApplyGroupAndMask(c, o, m, rect, rt != nullptr, s);
+    glm::vec2 size = c.source->CanvasSize(c.target);
+    UiRect rect;
+    ElementParts scratch;
+    bool top = true;  // the root canvas's object, which covers the target
+    for (const Canvas::Link& link : c.source->Ancestry()) {
+        RectTransform* rt = link.rect;
+        if (top) {
+            rect = {-size * 0.5f, size};
+            top = false;
+        } else if (rt) {
+            rt->ApplyLayout(rect);
+            rect = RectIn(*rt, rect);
+        }
+        glm::mat4 m = c.rootInverse * link.object->GetTransform().LocalToWorld();
+        ApplyGroupAndMask(c, PartsOf(*link.object, rt, scratch), m, rt ? rect : UiRect{}, rt != nullptr, s);
     }
+    parentRect = rect;
     return s;
 }
 
@@ -147,11 +159,13 @@ void Emit(Context& c, Graphic& g, const glm::mat4& m, const UiRect& rect, const 
 // Returns the graphic hit (Pick) or null.
 Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s, bool isSource) {
     if (!o.ActiveInHierarchy()) return nullptr;
+    auto* rt = o.GetComponent<RectTransform>();
+    ElementParts scratch;
+    const ElementParts& parts = PartsOf(o, rt, scratch);
     if (!isSource) {
-        if (auto* nested = Enabled<Canvas>(o); nested && nested->IsDrawSource()) return nullptr;
+        if (auto* nested = Enabled(parts.canvas); nested && nested->IsDrawSource()) return nullptr;
     }
     bool isRoot = &o == &c.source->Root().Object();
-    auto* rt = o.GetComponent<RectTransform>();
     UiRect rect = parentRect;
     if (isRoot) {
         glm::vec2 size = c.source->CanvasSize(c.target);
@@ -162,7 +176,7 @@ Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s,
     }
     bool hasRect = isRoot || rt;
     glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
-    ApplyGroupAndMask(c, o, m, rect, hasRect, s);
+    ApplyGroupAndMask(c, parts, m, rect, hasRect, s);
 
     if (c.walk == Walk::Pick) {
         if (!s.blocks) return nullptr;
@@ -172,10 +186,9 @@ Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s,
             if (Graphic* hit = Visit(c, **it, rect, s, false)) return hit;
         }
         if (!hasRect || !HasArea(m)) return nullptr;
-        const auto& comps = o.Components();
-        for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-            auto* g = dynamic_cast<Graphic*>(it->get());
-            if (!g || !g->IsActiveAndEnabled() || !g->raycastTarget) continue;
+        for (size_t i = parts.graphics.size(); i-- > 0;) {
+            Graphic* g = parts.graphics[i];
+            if (!g->IsActiveAndEnabled() || !g->raycastTarget) continue;
             glm::vec2 local;
             if (CanvasPointToElement(m, c.canvasPoint, local) && g->HitTest(local, rect)) return g;
         }
@@ -183,9 +196,10 @@ Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s,
     }
 
     if (c.walk == Walk::Draw && hasRect) {
-        for (const auto& comp : o.Components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
-            if (g && g->IsActiveAndEnabled()) Emit(c, *g, m, rect, s);
+        // By index: a graphic's mesh step may look the parts up again.
+        for (size_t i = 0; i < parts.graphics.size(); ++i) {
+            Graphic* g = parts.graphics[i];
+            if (g->IsActiveAndEnabled()) Emit(c, *g, m, rect, s);
         }
     }
     // Children may remove or add siblings only in their own code, never during a walk.
@@ -205,13 +219,11 @@ Context Begin(Canvas& source, glm::ivec2 target, Walk walk) {
 
 Graphic* Run(Context& c) {
     Canvas& source = *c.source;
-    NodeState s = source.IsRoot() ? NodeState{} : Inherited(c, source.Object());
+    NodeState s;
     UiRect parent;
     if (!source.IsRoot()) {
-        if (auto* rt = source.Object().GetComponent<RectTransform>()) {
-            rt->ApplyLayoutChain();
-            parent = rt->ParentRect();
-        }
+        s = Inherited(c, parent);
+        if (!source.Object().GetComponent<RectTransform>()) parent = {};
     }
     return Visit(c, source.Object(), parent, s, true);
 }

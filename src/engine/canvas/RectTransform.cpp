@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasPlacement.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectMask.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TreeOrder.h"
 
 namespace eng {
 
@@ -21,10 +25,13 @@ void RectTransform::Fields(FieldList<RectTransform>& f) {
 
 namespace {
 
-// The canvas whose own rectangle this object has: an enabled root canvas on it.
-const Canvas* RootCanvasOn(const GameObject& o) {
-    const Canvas* c = o.GetComponent<Canvas>();
+const Canvas* IfRoot(const Canvas* c) {
     return c && c->Enabled() && c->IsRoot() ? c : nullptr;
+}
+
+// The canvas whose own rectangle this object has: an enabled root canvas on it.
+const Canvas* RootCanvasOn(const GameObject& o, const RectTransform* rt) {
+    return IfRoot(rt ? rt->Parts().canvas : o.GetComponent<Canvas>());
 }
 
 UiRect RectIn(const RectTransform& rt, const UiRect& parent) {
@@ -35,8 +42,26 @@ UiRect RectIn(const RectTransform& rt, const UiRect& parent) {
 
 }  // namespace
 
+void ElementParts::Find(const GameObject& object, ElementParts& out) {
+    out.canvas = object.GetComponent<Canvas>();
+    out.group = object.GetComponent<CanvasGroup>();
+    out.mask = object.GetComponent<RectMask>();
+    out.graphics.clear();
+    for (const auto& c : object.Components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) out.graphics.push_back(g);
+    }
+}
+
+const ElementParts& RectTransform::Parts() const {
+    if (partsVersion_ != TreeVersion()) {
+        ElementParts::Find(Object(), parts_);
+        partsVersion_ = TreeVersion();
+    }
+    return parts_;
+}
+
 UiRect RectTransform::Rect() const {
-    if (const Canvas* c = RootCanvasOn(Object())) return c->RootRect();
+    if (const Canvas* c = RootCanvasOn(Object(), this)) return c->RootRect();
     return RectIn(*this, ParentRect());
 }
 
@@ -54,14 +79,15 @@ void RectTransform::Stretch() {
 
 UiRect RectTransform::ParentRect() const {
     for (const GameObject* o = Object().Parent(); o; o = o->Parent()) {
-        if (const Canvas* c = RootCanvasOn(*o)) return c->RootRect();
-        if (const RectTransform* rt = o->GetComponent<RectTransform>()) return rt->Rect();
+        const RectTransform* rt = o->GetComponent<RectTransform>();
+        if (const Canvas* c = RootCanvasOn(*o, rt)) return c->RootRect();
+        if (rt) return rt->Rect();
     }
     return {};
 }
 
 void RectTransform::ApplyLayout(const UiRect& parent) {
-    if (RootCanvasOn(Object())) return;  // the root canvas covers the target wherever it stands
+    if (RootCanvasOn(Object(), this)) return;  // the root canvas covers the target wherever it stands
     glm::vec2 aMin = parent.min + anchorMin * parent.size;
     glm::vec2 aMax = parent.min + anchorMax * parent.size;
     glm::vec2 reference = aMin + (aMax - aMin) * pivot;
@@ -78,19 +104,29 @@ void RectTransform::ApplyLayout(const UiRect& parent) {
 
 void RectTransform::ApplyLayoutChain() {
     std::vector<RectTransform*> chain;
+    UiRect top;  // what the topmost element of the chain is laid out in
     for (GameObject* o = &Object(); o; o = o->Parent()) {
-        if (RootCanvasOn(*o)) break;
-        if (auto* rt = o->GetComponent<RectTransform>()) chain.push_back(rt);
+        auto* rt = o == &Object() ? this : o->GetComponent<RectTransform>();
+        if (const Canvas* c = RootCanvasOn(*o, rt)) {
+            top = c->RootRect();
+            break;
+        }
+        if (rt) chain.push_back(rt);
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplyLayout((*it)->ParentRect());
+    // Top down, each element in the rectangle its parent has just been given.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->ApplyLayout(top);
+        top = RectIn(**it, top);
+    }
 }
 
 Canvas* RectTransform::RootCanvas() const {
-    Canvas* found = nullptr;
     for (GameObject* o = &Object(); o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) found = c;
+        auto* rt = o == &Object() ? this : o->GetComponent<RectTransform>();
+        Canvas* c = rt ? rt->Parts().canvas : o->GetComponent<Canvas>();
+        if (c && c->Enabled()) return &c->Root();  // the nearest; its root is the topmost above it
     }
-    return found;
+    return nullptr;
 }
 
 glm::mat4 RectTransform::CanvasMatrix() const {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <vector>
 
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Component.h"
@@ -15,6 +16,20 @@
 namespace eng {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask;
+
+// The interface components of one object, as GetComponent would find them (the first of each type
+// that is not being destroyed), and all its graphics in component order (enabled or not).
+struct ElementParts {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask* mask = nullptr;
+    std::vector<Graphic*> graphics;
+
+    static void Find(const GameObject& object, ElementParts& out);
+};
 
 class RectTransform : public Component {
 public:
@@ -45,6 +60,10 @@ public:
     // Lays out this element and its ancestors, top down, so that queries see this frame's state.
     void ApplyLayoutChain();
 
+    // The components beside this one, looked up again only once the tree has changed: the canvas's
+    // walks ask for them on every element several times a frame.
+    const ElementParts& Parts() const;
+
     // The root canvas this element is drawn by, or null outside a canvas.
     Canvas* RootCanvas() const;
     // From this element's space to the root canvas's space (canvas units, origin at its centre).
@@ -62,6 +81,8 @@ private:
     glm::vec2 lastWritten_{0};
     glm::vec2 lastReference_{0};
     bool written_ = false;
+    mutable ElementParts parts_;
+    mutable unsigned long long partsVersion_ = 0;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TreeOrder.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    TouchTree();
     if (!awoken_ || !object_->ActiveInHierarchy()) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;

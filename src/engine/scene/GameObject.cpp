@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/TreeOrder.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -11,12 +12,14 @@ namespace eng {
 GameObject::GameObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(this) {
     ++world_->liveObjects_;
+    TouchTree();
 }
 
 GameObject::~GameObject() {
     children_.clear();
     components_.clear();
     --world_->liveObjects_;
+    TouchTree();
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -89,6 +92,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     parent_ = parent;
+    TouchTree();
     if (parent) {
         parent->children_.push_back(std::move(self));
         world_->SetSceneRecursive(*this, parent->scene_);
@@ -119,6 +123,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    TouchTree();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -138,6 +143,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c, const char* typeName
     ref.order_ = order;
     ref.sequence_ = ++world_->sequence_;
     components_.push_back(std::move(c));
+    TouchTree();
     if (spawned_ && activeInHierarchy_) ActivateComponents();
     return ref;
 }

@@ -8,6 +8,20 @@
 
 namespace eng {
 
+namespace {
+
+unsigned long long treeVersion = 1;
+
+}  // namespace
+
+unsigned long long TreeVersion() {
+    return treeVersion;
+}
+
+void TouchTree() {
+    ++treeVersion;
+}
+
 std::vector<int> TreeOrderKey(const GameObject& object) {
     std::vector<int> key;
     for (const GameObject* o = &object; o; o = o->Parent()) key.push_back(o->SiblingIndex());

@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/TreeOrder.h"
 
 namespace eng {
 
@@ -26,6 +27,7 @@ void World::Clear() {
         DestroyNow(*(*scene)->roots_.front());
     }
     scenes_.resize(1);
+    TouchTree();
     phaseFixed_.clear();
     phaseUpdate_.clear();
     phaseLate_.clear();
@@ -38,6 +40,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     ref.spawned_ = true;
+    TouchTree();
     if (parent) {
         ref.parent_ = parent;
         ref.scene_ = parent->scene_;
@@ -74,10 +77,12 @@ void World::AdoptUnspawned(GameObject& parent, std::unique_ptr<GameObject> child
     child->parent_ = &parent;
     child->scene_ = parent.scene_;
     parent.children_.push_back(std::move(child));
+    TouchTree();
 }
 
 GameObject& World::Spawn(std::unique_ptr<GameObject> tree, GameObject* parent, Scene* scene) {
     GameObject& ref = *tree;
+    TouchTree();
     if (parent) {
         scene = parent->scene_;
         parent->children_.push_back(std::move(tree));
@@ -144,6 +149,7 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    TouchTree();
     destroyComponents_.emplace_back(&component);
 }
 
@@ -153,6 +159,7 @@ void World::DestroyChildren(GameObject& object) {
 
 Scene& World::AddScene(std::string name) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+    TouchTree();
     return *scenes_.back();
 }
 
@@ -171,6 +178,7 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
     auto self = std::move(*it);
     from.erase(it);
     scene.roots_.push_back(std::move(self));
+    TouchTree();
     SetSceneRecursive(root, &scene);
 }
 
@@ -317,6 +325,7 @@ void World::DestroyNow(GameObject& object) {
     NotifyDestroyed(object);
     auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
+    TouchTree();
 }
 
 void World::FlushDestroyed() {
@@ -334,6 +343,7 @@ void World::FlushDestroyed() {
             ComponentDestroyedNow(*c);
             auto& comps = c->object_->components_;
             std::erase_if(comps, [c](const auto& p) { return p.get() == c; });
+            TouchTree();
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();

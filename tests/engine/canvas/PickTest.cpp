@@ -81,6 +81,55 @@ TEST_F(Pick, MasksGroupsAndScaleZero) {
     EXPECT_EQ(Hit(At(0, 0)), &row.Object());
 }
 
+// Picking keeps what it has learnt of the tree (the canvases' order and roots, each element's
+// components) until the tree changes: every change below comes after a pick has seen the tree before it.
+TEST_F(Pick, FollowsTheTreeAsItChangesAfterAPick) {
+    auto& left = MakeCanvas("Left");
+    auto& right = MakeCanvas("Right");
+    auto& a = MakeImage(left.Object(), "A", {100, 100});
+    auto& b = MakeImage(right.Object(), "B", {100, 100});
+    EXPECT_EQ(Hit(At(0, 0)), &b.Object());  // one sort order: the later canvas in the tree on top
+    right.Object().SetSiblingIndex(0);
+    EXPECT_EQ(Hit(At(0, 0)), &a.Object());
+
+    // A graphic added to an element already walked, turned off, on, and marked for destruction.
+    auto& bare = MakeElement(left.Object(), "Bare", {50, 50}, {300, 0});
+    EXPECT_EQ(Hit(At(300, 0)), nullptr);
+    auto& image = bare.Object().AddComponent<eng::Image>();
+    EXPECT_EQ(Hit(At(300, 0)), &bare.Object());
+    image.SetEnabled(false);
+    EXPECT_EQ(Hit(At(300, 0)), nullptr);
+    image.SetEnabled(true);
+    world.Destroy(image);
+    EXPECT_EQ(Hit(At(300, 0)), nullptr);
+
+    // A canvas added to a panel: part of the left canvas, a source of its own once it overrides
+    // sorting, and a root covering the whole target once the canvas above it is turned off.
+    auto& panel = MakeElement(left.Object(), "Panel", {200, 200}, {-400, 0});
+    auto& item = MakeImage(panel.Object(), "Item", {100, 100});
+    EXPECT_EQ(system.Pick(At(-400, 0)).canvas, &left);
+    auto& nested = panel.Object().AddComponent<eng::Canvas>();
+    nested.overrideSorting = true;
+    EXPECT_EQ(system.Pick(At(-400, 0)).canvas, &nested);
+    nested.overrideSorting = false;
+    EXPECT_EQ(system.Pick(At(-400, 0)).canvas, &left);
+    left.SetEnabled(false);
+    auto hit = system.Pick(At(0, 0));
+    EXPECT_EQ(hit.object, &item.Object());
+    EXPECT_EQ(hit.canvas, &nested);
+    EXPECT_EQ(Hit(At(-400, 0)), nullptr);
+    left.SetEnabled(true);
+    EXPECT_EQ(Hit(At(-400, 0)), &item.Object());
+
+    // An element moved to the other canvas is laid out in it.
+    item.Object().SetParent(&right.Object());
+    item.Rect()->anchoredPosition = {-600, 0};
+    EXPECT_EQ(Hit(At(-400, 0)), nullptr);
+    hit = system.Pick(At(-600, 0));
+    EXPECT_EQ(hit.object, &item.Object());
+    EXPECT_EQ(hit.canvas, &right);
+}
+
 TEST_F(Pick, WorldPickersAnswerWhenNoInterfaceIsHit) {
     auto& canvas = MakeCanvas();
     auto& button = MakeImage(canvas.Object(), "Button", {100, 100});

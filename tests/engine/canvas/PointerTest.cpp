@@ -112,6 +112,22 @@ TEST_F(Pointer, ElementsMovingUnderARestingPointerAndWindowEvents) {
     EXPECT_EQ(system.Pressed(), nullptr);
 }
 
+TEST_F(Pointer, HoverFollowsAButtonMovedInTheTreeUnderARestingPointer) {
+    auto& one = MakeCanvas("One");
+    auto& two = MakeCanvas("Two");
+    auto& panel = MakeElement(two.Object(), "Panel", {300, 300}, {400, 0});
+    auto& a = MakeImage(one.Object(), "A", {100, 100});
+    Listen(a.Object(), "a");
+    system.PointerMove({960, 540});
+    a.Object().SetParent(&panel.Object());  // now 400 units to the right
+    world.RunFrame(1 / 60.0f);
+    panel.anchoredPosition = {0, 0};
+    world.RunFrame(1 / 60.0f);
+    two.SetEnabled(false);  // nothing draws the panel any more
+    world.RunFrame(1 / 60.0f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.enter", "a.exit", "a.enter", "a.exit"}));
+}
+
 class ScrollbarTest : public Pointer {
 protected:
     // A horizontal track 500 units wide at the centre with a handle inside a sliding area that fills it.
