@@ -68,6 +68,14 @@ void AudioManager::SetLibrary(std::shared_ptr<const SoundLibrary> library) {
     library_ = std::move(library);
     clips_.assign(library_ ? library_->Entries().size() : 0, nullptr);
     ready_ = library_ != nullptr;
+    // The short sounds are decoded beside the game from now on, so that none of them costs the
+    // frame it is first played in (music streams by itself).
+    if (eng::AudioSystem* system = library_ ? eng::AudioSystem::Of(GetWorld()) : nullptr) {
+        std::vector<std::string> keys;
+        for (const SoundEntry& e : library_->Entries())
+            if (!e.clip && !e.loop && !e.clipKey.empty()) keys.push_back(e.clipKey);
+        system->Prefetch(keys);
+    }
 }
 
 void AudioManager::Update() {

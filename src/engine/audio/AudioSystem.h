@@ -3,10 +3,14 @@
 // sources find it through their world. For a person the device pulls the mixer in real time; for
 // scripted play (and when no device opens) the world clock drives it: each frame renders as many
 // samples as its unscaled time covers, so the same script gives the same sound state.
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -42,6 +46,10 @@ public:
     // A clip by key ("sound/music/title" is <root>/sound/music/title.ogg), decoded once and kept;
     // null, with an error logged, when it cannot be read.
     AudioClipPtr LoadClip(const std::string& key);
+    // Queues clips to be decoded one after another on a thread beside the game, so that a clip's
+    // first LoadClip finds it ready rather than decoding on that frame; one not reached yet is
+    // decoded by LoadClip as before. What is wrong with a file is logged by its LoadClip either way.
+    void Prefetch(const std::vector<std::string>& keys);
 
     // Clock drive: what was rendered, for tools that record the sound of a run.
     void SetCapture(Capture capture) { capture_ = std::move(capture); }
@@ -56,6 +64,20 @@ private:
     AudioMixer mixer_;
     std::unique_ptr<AudioDevice> device_;
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    // The prefetching thread's work, guarded by `prefetchLock_`.
+    struct Decoded {
+        AudioClipPtr clip;
+        std::string error;
+    };
+    AudioClipPtr TakePrefetched(const std::string& key, std::string& error, bool& found);
+    void DecodeQueued();
+    std::mutex prefetchLock_;
+    std::condition_variable prefetchDone_;
+    std::deque<std::string> prefetchQueue_;
+    std::string prefetching_;  // the key being decoded now, empty if none
+    std::map<std::string, Decoded, std::less<>> prefetched_;
+    bool stopPrefetch_ = false;
+    std::thread prefetcher_;
     Capture capture_;
     std::vector<float> scratch_;
     double pending_ = 0;  // frames owed to the clock, fractional

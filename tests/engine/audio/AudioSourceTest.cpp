@@ -107,6 +107,29 @@ TEST(AudioSystem, DestroyedSourceFreesItsVoiceAndMissingClipIsAnError) {
     EXPECT_EQ(audio.Mixer().PlayingVoices(), 0);
 }
 
+// Clips decoded beside the game are the same sound as those decoded on demand; a missing file is
+// still an error of its LoadClip; a system destroyed with work queued or under way ends cleanly.
+TEST(AudioSystem, PrefetchedClipsMatchDecodedOnesAndMissingOnesStillFail) {
+    eng::World world;
+    eng::AudioSystem plain(world, eng::AudioDrive::Clock, JIFFY_TEST_DATA);
+    const eng::AudioClipPtr direct = plain.LoadClip("tone");
+    ASSERT_NE(direct, nullptr);
+    for (int round = 0; round < 3; ++round) {
+        eng::World other;
+        eng::AudioSystem audio(other, eng::AudioDrive::Clock, JIFFY_TEST_DATA);
+        audio.Prefetch({"long_tone", "no/such/sound", "tone", "tone"});
+        if (round == 2) continue;  // destroyed with the queue still full
+        // Round 0 asks at once (the clip may be queued or under way), round 1 after a wait.
+        if (round == 1) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const eng::AudioClipPtr tone = audio.LoadClip("tone");
+        ASSERT_NE(tone, nullptr);
+        EXPECT_EQ(tone->Frames(), direct->Frames());
+        EXPECT_EQ(tone, audio.LoadClip("tone"));
+        EXPECT_EQ(audio.LoadClip("no/such/sound"), nullptr);
+        EXPECT_NE(audio.LoadClip("long_tone"), nullptr);
+    }
+}
+
 // Points SDL at an audio driver for the life of the object.
 class AudioDriver {
 public:
