@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -219,6 +220,43 @@ TEST(StageReveals, TheMarkPlaysItsRevealAnimation) {
     eng::Handle<eng::GameObject> object = &mark->Object();
     ASSERT_TRUE(rig.Until([&] { return rig.Find<RevealPresenter>() == nullptr; }, 2));
     EXPECT_FALSE(object) << "the mark goes with its presenter";
+}
+
+// The day's bookkeeping follows the calendar: a second visit on the same day keeps the day's counters
+// and goals, the first visit of the next day clears the counters, draws the goals anew and stamps it.
+TEST(MenuRoadDay, TheNextDayResetsTheDaysCountersAndGoalsAndTheSameDayKeepsThem) {
+    DataFolder data("menu-road-day");
+    const auto visit = [&](int day, int hour, const std::function<void(SaveData&)>& check) {
+        GameRig rig(data.path, "english", [=] { return CalendarReading{{2026, 3, day, hour, 0, 0}, 250}; });
+        std::string error;
+        Play(rig, "until scene 4\nwait 1\npress Return\nuntil scene 5\nwait 1.5\n", error);
+        ASSERT_EQ(error, "");
+        SaveData& save = rig.Find<GameManager>()->GetSaveData();
+        check(save);
+        GameManager::CommitSave();
+        rig.Frames(2);
+    };
+    std::vector<int32_t> lineup;
+    visit(1, 9, [&](SaveData& save) {
+        EXPECT_EQ(save.LastVisitDay, 1);
+        ASSERT_FALSE(save.DailyLineup.empty());
+        lineup = save.DailyLineup;
+        save.CounterA = 7;
+        save.DrawCount = 2;
+    });
+    visit(1, 21, [&](SaveData& save) {
+        EXPECT_EQ(save.CounterA, 7) << "the same day keeps its counters";
+        EXPECT_EQ(save.DrawCount, 2);
+        EXPECT_EQ(save.DailyLineup, lineup);
+        EXPECT_EQ(save.LastVisitHour, 9) << "only a new day is stamped";
+    });
+    visit(2, 8, [&](SaveData& save) {
+        EXPECT_EQ(save.LastVisitDay, 2);
+        EXPECT_EQ(save.LastVisitHour, 8);
+        EXPECT_EQ(save.CounterA, 0) << "a new day starts its counters again";
+        EXPECT_EQ(save.DrawCount, 0) << "and the first draw of the day has its own price again";
+        EXPECT_FALSE(save.DailyLineup.empty());
+    });
 }
 
 }  // namespace
