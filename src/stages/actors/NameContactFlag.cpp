@@ -1,26 +1,11 @@
 #include "stages/actors/NameContactFlag.h"
 
-#include "core/app/GameManager.h"
-#include "engine/physics3d/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
 #include "stages/actors/BlockStageNames.h"
 
 namespace jiffy {
 
 JIFFY_COMPONENT(NameContactFlag)
-
-void NameContactFlag::OnEnable() {
-    step_.Attach(GetWorld(), [this](float dt) { PhysicsStep(dt); });
-}
-
-void NameContactFlag::OnDisable() {
-    step_.Detach();
-}
-
-void NameContactFlag::PhysicsStep(float) {
-    if (!GameManager::IsPaused()) Clear = true;
-}
 
 bool NameContactFlag::IsClear() const {
     if (!Clear) return false;
@@ -29,10 +14,8 @@ bool NameContactFlag::IsClear() const {
     return true;
 }
 
-void NameContactFlag::OnTriggerStay(eng::Collider& other) {
-    const std::string& name = other.Object().Name();
-    if (name == block_names::kFlagExempt) return;
-    if (block_names::IsBlockName(name)) Clear = false;
+bool NameContactFlag::Counts(const std::string& name) const {
+    return name != block_names::kFlagExempt && block_names::IsBlockName(name);
 }
 
 }  // namespace jiffy

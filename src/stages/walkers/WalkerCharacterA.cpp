@@ -133,18 +133,7 @@ bool HandleLeadContact(WalkerCharacterBase& self, StateMachine<WalkerState>& sta
     eng::GameObject& other = collision.OtherObject();
     const std::string& name = other.Name();
     if (walkers::IsDeadlyHazard(name)) {
-        if (name == walkers::kHazardNameB) {
-            GameManager::PlaySfxIfNotPlaying(walkers::kHazardSoundB);
-            StageEffects::SpawnAt(walkers::kHazardEffectB, other.GetTransform().Position());
-        } else if (name == walkers::kHazardNameA) {
-            const glm::vec3 at = collision.contacts.empty() ? other.GetTransform().Position()
-                                                            : glm::vec3(collision.contacts.front().point, 0);
-            if (eng::GameObject* e = StageEffects::SpawnAt(walkers::kHazardEffectA, at))
-                e->GetTransform().SetRotation(other.GetTransform().LocalRotation());
-        } else if (name == walkers::kHazardNameE) {
-            GameManager::PlaySfx(walkers::kHazardSoundE);
-            StageEffects::Spawn(walkers::kHazardEffectE, &self.Object());
-        }
+        WalkerCharacterBase::PlayHazardEffect(self, collision);
         states.Request(WalkerState::Die);
         return true;
     }

@@ -335,26 +335,13 @@ bool WalkerCharacterB::CanSeeGoal() {
 bool WalkerCharacterB::HandleHazardContact(const eng::Collision2D& collision) {
     const std::string& name = collision.OtherName();
     if (Done || !walkers::IsDeadlyHazard(name)) return false;
-    GameManager* gm = Manager();
-    eng::GameObject& other = collision.OtherObject();
-    if (name == walkers::kHazardNameB) {
-        if (gm) gm->PartnerContactB += 1;
-        GameManager::PlaySfxIfNotPlaying(walkers::kHazardSoundB);
-        StageEffects::SpawnAt(walkers::kHazardEffectB, other.GetTransform().Position());
-    } else if (name == walkers::kHazardNameA) {
-        if (gm) gm->PartnerContactA += 1;
-        const glm::vec3 at = collision.contacts.empty() ? other.GetTransform().Position()
-                                                        : glm::vec3(collision.contacts.front().point, 0);
-        if (eng::GameObject* e = StageEffects::SpawnAt(walkers::kHazardEffectA, at))
-            e->GetTransform().SetRotation(other.GetTransform().LocalRotation());
-    } else if (name == walkers::kHazardNameE) {
-        GameManager::PlaySfx(walkers::kHazardSoundE);
-        StageEffects::Spawn(walkers::kHazardEffectE, &Object());
-    } else if (name == walkers::kHazardNameC) {
-        if (gm) gm->PartnerContactC += 1;
-    } else if (name == walkers::kHazardNameD) {
-        if (gm) gm->PartnerContactD += 1;
+    if (GameManager* gm = Manager()) {
+        if (name == walkers::kHazardNameA) gm->PartnerContactA += 1;
+        if (name == walkers::kHazardNameB) gm->PartnerContactB += 1;
+        if (name == walkers::kHazardNameC) gm->PartnerContactC += 1;
+        if (name == walkers::kHazardNameD) gm->PartnerContactD += 1;
     }
+    WalkerCharacterBase::PlayHazardEffect(*this, collision);
     Done = true;
     return true;
 }

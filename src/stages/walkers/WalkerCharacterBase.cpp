@@ -5,11 +5,14 @@
 
 #include "core/app/GameManager.h"
 #include "engine/physics2d/CapsuleCollider2D.h"
+#include "engine/physics2d/ContactListener2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "stages/actors/StageEffects.h"
 #include "stages/walkers/TargetSelectStageBuilder.h"
+#include "stages/walkers/WalkerNames.h"
 
 namespace jiffy {
 
@@ -19,6 +22,23 @@ glm::quat WalkerCharacterBase::Yaw(float degrees) {
 
 bool WalkerCharacterBase::IsYaw180(const glm::quat& q) {
     return std::abs(glm::dot(q, Yaw(180))) > 0.999999f || std::abs(glm::dot(q, Yaw(-180))) > 0.999999f;
+}
+
+void WalkerCharacterBase::PlayHazardEffect(eng::Component& self, const eng::Collision2D& collision) {
+    eng::GameObject& other = collision.OtherObject();
+    const std::string& name = other.Name();
+    if (name == walkers::kHazardNameB) {
+        GameManager::PlaySfxIfNotPlaying(walkers::kHazardSoundB);
+        StageEffects::SpawnAt(walkers::kHazardEffectB, other.GetTransform().Position());
+    } else if (name == walkers::kHazardNameA) {
+        const glm::vec3 at = collision.contacts.empty() ? other.GetTransform().Position()
+                                                        : glm::vec3(collision.contacts.front().point, 0);
+        if (eng::GameObject* e = StageEffects::SpawnAt(walkers::kHazardEffectA, at))
+            e->GetTransform().SetRotation(other.GetTransform().LocalRotation());
+    } else if (name == walkers::kHazardNameE) {
+        GameManager::PlaySfx(walkers::kHazardSoundE);
+        StageEffects::Spawn(walkers::kHazardEffectE, &self.Object());
+    }
 }
 
 TargetSelectStageBuilder* WalkerCharacterBase::GetBuilder() {

@@ -13,6 +13,7 @@
 namespace eng {
 class CapsuleCollider2D;
 class Rigidbody2D;
+struct Collision2D;
 }  // namespace eng
 
 namespace jiffy {
@@ -49,6 +50,8 @@ public:
 
     // Shared by every walker: the floor probe of an object's own capsule, and the two yaws.
     static bool ProbeFloorOf(const eng::Component& self, float halfWidth, std::string& name);
+    // The sound and effect of a deadly hazard's contact with an object's walker, if that hazard has any.
+    static void PlayHazardEffect(eng::Component& self, const eng::Collision2D& collision);
     static bool IsYaw180(const glm::quat& q);
     static glm::quat Yaw(float degrees);
 };
