@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ namespace {
 struct Assets : ::testing::Test {
     std::filesystem::path root =
         std::filesystem::temp_directory_path() /
-        (std::string("jiffy-assets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (std::string("jiffy-assets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "-" + std::to_string(::getpid()));
     std::unique_ptr<eng::AssetStore> store;
     eng::World world;
     std::unique_ptr<eng::AnimationSystem> animation;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/app/AppRoot.h"
 #include "core/app/GameLaunch.h"
 #include "core/app/ProgramPaths.h"
@@ -127,11 +129,13 @@ private:
     bool started_ = false;
 };
 
-// A data folder of the test's own, removed afterwards.
+// A data folder of the test's own, removed afterwards. The process id keeps test programs that run
+// side by side (two builds, or two shards) out of each other's folders.
 struct DataFolder {
     std::filesystem::path path;
     explicit DataFolder(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("jiffy-" + name)) {
+        : path(std::filesystem::temp_directory_path() /
+               ("jiffy-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

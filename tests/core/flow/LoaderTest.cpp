@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,8 @@ struct Loaders : ::testing::Test {
     // One folder per test: the test runner may run them side by side.
     std::filesystem::path root =
         std::filesystem::temp_directory_path() /
-        (std::string("jiffy-loader-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (std::string("jiffy-loader-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "-" + std::to_string(::getpid()));
     std::unique_ptr<eng::AssetStore> assets;
     eng::World world;
     ScenePrefabLoader* loader = nullptr;

@@ -1,6 +1,7 @@
 // The overlay in the whole game at 1280x800, booted to the title: its pages, where their figures come
 // from, the two frame displays, and a picture of each page.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -41,7 +42,9 @@ constexpr float kFrame = 1.0f / 60;
 // One game for the whole suite: booting it is the slow part, and a GL context is best made once.
 class Game {
 public:
-    Game() : data_(std::filesystem::temp_directory_path() / "jiffy-debug-overlay") {
+    Game()
+        : data_(std::filesystem::temp_directory_path() /
+                ("jiffy-debug-overlay-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         eng::HostOptions o;

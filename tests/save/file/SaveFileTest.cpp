@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -33,7 +34,8 @@ std::vector<uint8_t> Pattern(size_t n) {
 fs::path FreshFolder(const std::string& name) {
     fs::path p =
         fs::temp_directory_path() /
-        ("jiffy-save-" + name + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ("jiffy-save-" + name + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+         std::to_string(::getpid()));
     fs::remove_all(p);
     fs::create_directories(p);
     return p;

@@ -89,7 +89,7 @@ struct Writer {
 };
 
 fs::path Fresh(const std::string& name) {
-    const fs::path p = fs::temp_directory_path() / ("jiffy-save-" + name);
+    const fs::path p = fs::temp_directory_path() / ("jiffy-save-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(p);
     fs::create_directories(p);
     return p;

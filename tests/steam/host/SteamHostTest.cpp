@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -29,7 +30,8 @@ protected:
     void SetUp() override {
         folder_ =
             fs::temp_directory_path() / (std::string("jiffy-steam-host-") +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                         "-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         SteamApiHost::ResetStatics();
         SteamApiHost::SetClientFactory([this] {
