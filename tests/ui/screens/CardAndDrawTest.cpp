@@ -4,20 +4,24 @@
 // unknown card ids are drawn safely.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/LogCapture.h"
 #include "core/app/GameManager.h"
 #include "core/app/GameServices.h"
 #include "core/data/GameDatabase.h"
+#include "core/flow/DrawingRig.h"
 #include "core/flow/GameRig.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "save/data/SaveData.h"
 #include "ui/framework/AnimatedUiElement.h"
 #include "ui/framework/UiViewRoot.h"
+#include "ui/framework/WidgetLook.h"
 #include "ui/messages/MessageQueuePanel.h"
 #include "ui/messages/MessageWindow.h"
 #include "ui/screens/DrawPrizeCandidates.h"
@@ -34,6 +38,7 @@ namespace jiffy {
 namespace {
 
 using test::DataFolder;
+using test::DrawingRig;
 using test::GameRig;
 
 // A calendar the test moves: the game reads it whenever it asks for the time.
@@ -191,6 +196,56 @@ TEST(CardAndDraw, TheTabArrowsNudgeOnEverySwitch) {
     game->Tap("Q");
     EXPECT_EQ(card->tab, 0);
     EXPECT_EQ(previous->PlayCount(), before + 1);
+}
+
+// The tab headers by mouse and keys: the current tab shows its selected face and label, the other
+// tab its unselected ones, and only those take a click; a click on the current tab changes nothing.
+TEST(CardAndDraw, TheTabHeadersFollowTheTabAndOnlyTheOtherTabTakesAClick) {
+    DataFolder folder("screens-card-tabs");
+    DrawingRig game(folder.path, {1280, 720});
+    ASSERT_TRUE(game.Ok());
+    ASSERT_TRUE(game.Until([&] { return game.Scene() == static_cast<int>(SceneId::Title); }, 120));
+    Enter<PlayerProfileScreenController>(game, SceneId::PlayerCard, [](auto& c) {
+        return c.State() == PlayerCardState::Edit && GameServices::IsFadeSettled();
+    });
+    ProfileCardView* card = PlayerProfileScreenController::Card();
+    ASSERT_NE(card, nullptr);
+    const auto headersShow = [&](int current) {
+        for (int t = 0; t < 2; ++t) {
+            const ProfileCardView::ProfileTab& tab = card->Tab(t);
+            ASSERT_TRUE(tab.selectedObject.Get() && tab.unselectedObject.Get() && tab.selectedLabel.Get() &&
+                        tab.unselectedLabel.Get());
+            EXPECT_EQ(tab.selectedObject->ActiveInHierarchy(), t == current) << "tab " << t;
+            EXPECT_EQ(tab.selectedLabel->Object().ActiveInHierarchy(), t == current) << "tab " << t;
+            EXPECT_EQ(tab.unselectedObject->ActiveInHierarchy(), t != current) << "tab " << t;
+            EXPECT_EQ(tab.unselectedLabel->Object().ActiveInHierarchy(), t != current) << "tab " << t;
+            const std::string label = GameManager::Localize(ProfileCardView::kTabKeys[t]);
+            EXPECT_FALSE(label.empty());
+            EXPECT_EQ(tab.selectedLabel->text, label);
+            EXPECT_EQ(tab.unselectedLabel->text, label);
+        }
+    };
+    headersShow(0);
+    const std::string tabs = "PlayerCard/Tabs/Tab";
+    game.Click(game.At(tabs + "0/Selected"));
+    EXPECT_EQ(card->tab, 0) << "the current tab takes no click";
+    headersShow(0);
+    game.Click(game.At(tabs + "1/Unselected"));
+    EXPECT_EQ(card->tab, 1) << "the other tab switches";
+    headersShow(1);
+    game.Click(game.At(tabs + "1/Selected"));
+    EXPECT_EQ(card->tab, 1);
+    // Back by the keys; the pointer still rests where tab 1 is, which is now the clickable face.
+    game.Tap("Q");
+    EXPECT_EQ(card->tab, 0);
+    headersShow(0);
+    game.Frames(2);
+    auto* look = card->Tab(1).unselectedObject->GetComponent<WidgetLook>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->Current(), WidgetLook::State::Cursor) << "the clickable tab lights under the pointer";
+    const std::filesystem::path out = std::filesystem::path(JIFFY_TEST_OUTPUT) / "screens";
+    std::filesystem::create_directories(out);
+    game.Shot((out / "card_tab_pointer_1280x720.png").string());
 }
 
 TEST(CardAndDraw, APadAloneEditsTheCardAndTheWheelBrowses) {

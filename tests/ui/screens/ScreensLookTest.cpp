@@ -158,7 +158,7 @@ TEST_P(ScreensLook, CollectionCardAndDrawAtEverySizeAndByMouse) {
     game.Click(game.At("PlayerCard/Icons/Grid/Slot5/Face"));
     EXPECT_EQ(save.PlayerCard.First, save.IconIds[5]) << "one click equips the icon";
     game.CloseMessages(true);
-    game.Click(game.At("PlayerCard/Tabs/Tab1/Face"));
+    game.Click(game.At("PlayerCard/Tabs/Tab1/Unselected"));
     EXPECT_EQ(PlayerProfileScreenController::Card()->tab, 1);
     PlayerProfileScreenController::SetActiveWordCategory(0);
     game.Click(game.At("PlayerCard/Words/Second/Rows/Row3/Face"));

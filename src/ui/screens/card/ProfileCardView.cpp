@@ -13,6 +13,7 @@
 #include "ui/framework/CursorMenu.h"
 #include "ui/framework/MenuButtonTarget.h"
 #include "ui/framework/MenuViewParts.h"
+#include "ui/framework/WidgetLook.h"
 #include "ui/screens/ScreenParts.h"
 #include "ui/screens/card/CardText.h"
 
@@ -29,11 +30,14 @@ ProfileCardView::ProfileCardView(const SceneContentLoader& content) {
     if (eng::GameObject* o = MenuViewParts::Require(content, view, root + "/Card/Icon/Picture"))
         icon_ = o->GetComponent<eng::Image>();
     for (int t = 0; t < 2; ++t) {
-        const std::string path = root + "/Tabs/Tab" + std::to_string(t);
-        tabLooks_[t] = ScreenParts::LookOn(MenuViewParts::Require(content, view, path));
-        tabLabels_[t] = MenuViewParts::RequireText(content, view, path + "/Label");
-        ScreenParts::AddTarget(tabButtons_, MenuViewParts::Require(content, view, path + "/Face"), t);
-        ScreenParts::AddTarget(tabButtons_, MenuViewParts::Require(content, view, path + "/Label"), t);
+        ProfileTab& tab = tabs_[t];
+        tab.selectedObject = MenuViewParts::Require(content, view, root + kSelectedObjects[t]);
+        tab.selectedLabel = MenuViewParts::RequireText(content, view, root + kSelectedLabels[t]);
+        eng::GameObject* unselected = MenuViewParts::Require(content, view, root + kUnselectedObjects[t]);
+        tab.unselectedObject = unselected;
+        tab.unselectedLabel = MenuViewParts::RequireText(content, view, root + kUnselectedLabels[t]);
+        ScreenParts::AddTarget(tabButtons_, unselected, t);
+        if (unselected) unselectedLooks_[t] = unselected->GetComponent<WidgetLook>();
         const std::string arrow = root + (t == 0 ? "/Tabs/Prev" : "/Tabs/Next");
         eng::GameObject* a = MenuViewParts::Require(content, view, arrow);
         arrows_[t] = ScreenParts::LookOn(a);
@@ -44,8 +48,11 @@ ProfileCardView::ProfileCardView(const SceneContentLoader& content) {
 void ProfileCardView::Open() {
     done = cancelled = false;
     tab = 0;
-    for (int t = 0; t < 2; ++t)
-        if (eng::Text* l = tabLabels_[t].Get()) l->SetText(GameManager::Localize(kTabKeys[t]));
+    for (int t = 0; t < 2; ++t) {
+        const std::string label = GameManager::Localize(kTabKeys[t]);
+        if (eng::Text* l = tabs_[t].selectedLabel.Get()) l->SetText(label);
+        if (eng::Text* l = tabs_[t].unselectedLabel.Get()) l->SetText(label);
+    }
     for (auto& a : arrows_)
         if (AnimatedUiElement* e = a.Get()) e->Play(kArrowStates[0], true);
     for (int t = 0; t < 2; ++t)
@@ -53,18 +60,20 @@ void ProfileCardView::Open() {
     RefreshTabs();
     arrowButtons_.ResetAll();
     tabButtons_.ResetAll();
-    inputEnabled_ = false;
 }
 
 void ProfileCardView::RefreshTabs() {
     if (eng::Text* c = caption_.Get()) c->SetText(GameManager::Localize(kCaptionKey));
     RefreshCard();
-    for (int t = 0; t < 2; ++t)
-        if (AnimatedUiElement* e = tabLooks_[t].Get())
-            e->Play(CursorMenu::kStateNames[tab == t ? 3 : 1], false);
-    // Only the tab that is not current takes a click.
-    tabButtons_.SetEnabled(tab, false);
-    tabButtons_.SetEnabled(1 - tab, inputEnabled_);
+    for (int t = 0; t < 2; ++t) {
+        const bool current = tab == t;
+        const ProfileTab& parts = tabs_[t];
+        if (eng::GameObject* o = parts.selectedObject.Get()) o->SetActive(current);
+        if (eng::Text* l = parts.selectedLabel.Get()) l->Object().SetActive(current);
+        if (eng::GameObject* o = parts.unselectedObject.Get()) o->SetActive(!current);
+        if (eng::Text* l = parts.unselectedLabel.Get()) l->Object().SetActive(!current);
+        if (WidgetLook* look = unselectedLooks_[t].Get()) look->SetState(WidgetLook::State::Normal);
+    }
     ScreenParts::SetHint(kHintKeys[tab]);
 }
 
@@ -84,14 +93,11 @@ void ProfileCardView::EnableInput() {
     tabButtons_.SetShownAll(true);
     arrowButtons_.SetEnabledAll(true);
     tabButtons_.SetEnabledAll(true);
-    tabButtons_.SetEnabled(tab, false);
-    inputEnabled_ = true;
 }
 
 void ProfileCardView::DisableInput() {
     arrowButtons_.SetEnabledAll(false);
     tabButtons_.SetEnabledAll(false);
-    inputEnabled_ = false;
 }
 
 void ProfileCardView::Update(const PlayerInputState& in, bool backClicked) {
@@ -110,6 +116,11 @@ void ProfileCardView::Update(const PlayerInputState& in, bool backClicked) {
         CursorMenu::Play(UiSound::Cursor);
         if (AnimatedUiElement* e = arrows_[step > 0 ? 1 : 0].Get()) e->Play(kArrowStates[3], true);
         RefreshTabs();
+    }
+    const int hovered = tabButtons_.HoveredId();
+    if (WidgetLook* look = unselectedLooks_[1 - tab].Get()) {
+        const auto state = hovered == 1 - tab ? WidgetLook::State::Cursor : WidgetLook::State::Normal;
+        if (look->Current() != state) look->SetState(state);
     }
     const int clicked = tabButtons_.ClickedId();
     tabButtons_.ClearClicked();

@@ -10,6 +10,7 @@
 #include "ui/framework/VisibilityHandle.h"
 
 namespace eng {
+class GameObject;
 class Image;
 class Text;
 }  // namespace eng
@@ -18,6 +19,7 @@ namespace jiffy {
 
 class AnimatedUiElement;
 class PlayerInputState;
+class WidgetLook;
 class SceneContentLoader;
 
 class ProfileCardView {
@@ -29,6 +31,22 @@ public:
     // The arrows' animator states by cursor-menu state (reset, normal, cursor, decided): one and the
     // same nudge, so every request that is played replays it.
     static constexpr const char* kArrowStates[4] = {"Nudge", "Nudge", "Nudge", "Nudge"};
+    // The parts of each tab header below kRoot, by tab: the face and label shown while the tab is
+    // current, and those shown while it is not (the unselected face is the one that takes a click).
+    static constexpr const char* kSelectedObjects[2] = {"/Tabs/Tab0/Selected", "/Tabs/Tab1/Selected"};
+    static constexpr const char* kSelectedLabels[2] = {"/Tabs/Tab0/Selected/Label",
+                                                       "/Tabs/Tab1/Selected/Label"};
+    static constexpr const char* kUnselectedObjects[2] = {"/Tabs/Tab0/Unselected", "/Tabs/Tab1/Unselected"};
+    static constexpr const char* kUnselectedLabels[2] = {"/Tabs/Tab0/Unselected/Label",
+                                                         "/Tabs/Tab1/Unselected/Label"};
+
+    // One tab header: the current tab shows its selected parts, the other tab its unselected ones.
+    struct ProfileTab {
+        eng::Handle<eng::Text> selectedLabel;
+        eng::Handle<eng::Text> unselectedLabel;
+        eng::Handle<eng::GameObject> selectedObject;
+        eng::Handle<eng::GameObject> unselectedObject;
+    };
 
     bool done = false;
     bool cancelled = false;
@@ -45,6 +63,7 @@ public:
     void DisableInput();
     void RequestShow() { panel_.RequestShow(); }
     AnimatedUiElement* Arrow(int index) const { return arrows_[index & 1].Get(); }
+    const ProfileTab& Tab(int index) const { return tabs_[index & 1]; }
     void ApplyVisibility() { panel_.Apply(); }
 
 private:
@@ -53,11 +72,11 @@ private:
     VisibilityHandle panel_;
     eng::Handle<eng::Text> caption_, title_, name_;
     eng::Handle<eng::Image> icon_;
-    std::array<eng::Handle<AnimatedUiElement>, 2> tabLooks_;
-    std::array<eng::Handle<eng::Text>, 2> tabLabels_;
+    std::array<ProfileTab, 2> tabs_;
+    // The unselected faces' kit look: highlighted while the pointer is over the one that takes a click.
+    std::array<eng::Handle<WidgetLook>, 2> unselectedLooks_;
     std::array<eng::Handle<AnimatedUiElement>, 2> arrows_;
     AnimatedButtonGroup tabButtons_, arrowButtons_;
-    bool inputEnabled_ = false;
 };
 
 }  // namespace jiffy
