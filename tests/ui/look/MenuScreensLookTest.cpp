@@ -104,6 +104,7 @@ TEST_P(MenuScreensLook, OptionsRunSelectAndRecords) {
     game.Tap("Down");
     game.Tap("Down");
     game.Tap("Down");
+    game.Frames(40);  // the column has slid and the centre preview has faded in
     shoot("run_select_locked");
     game.Tap("Escape");
     ASSERT_TRUE(game.Until([&] { return Probe(world).scene == static_cast<int>(SceneId::MainMenu); }));
