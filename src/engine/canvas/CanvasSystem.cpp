@@ -63,6 +63,7 @@ std::vector<Canvas*> CanvasSystem::DrawSources() const {
         std::vector<Canvas*> all;
         Canvas::CollectWoken(world_, all);
         std::vector<std::pair<std::vector<int>, Canvas*>> found;
+        found.reserve(all.size());
         for (Canvas* c : all) found.emplace_back(TreeOrderKey(c->Object()), c);
         std::stable_sort(found.begin(), found.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

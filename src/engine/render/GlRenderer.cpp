@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/GlShaders.h"
@@ -221,7 +222,7 @@ struct GlRenderer::State {
 };
 
 GlRenderer::GlRenderer(GlRendererOptions options) : s_(std::make_unique<State>()) {
-    s_->options = options;
+    s_->options = std::move(options);
 }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOptions options) {
@@ -229,7 +230,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
         error = "the renderer needs OpenGL 3.3";
         return nullptr;
     }
-    std::unique_ptr<GlRenderer> r(new GlRenderer(options));
+    std::unique_ptr<GlRenderer> r(new GlRenderer(std::move(options)));
     State& s = *r->s_;
     const std::string v = "#version 330 core\n";
     const std::string dissolve = "#define DISSOLVE\n";

@@ -66,7 +66,8 @@ void PieChartGraphic::BuildLayers(float tilt, float wave, bool flipped) {
         const Layer& layer = segments[k];
         if (layer.amount <= 0) continue;
         const float l = flipped ? -slope : slope;
-        const float h = static_cast<float>(layer.amount / 2);
+        const int half = layer.amount / 2;  // whole units, as the layers are counted
+        const float h = static_cast<float>(half);
         if (started) {
             p2 = p0;
             p3 = p1;

@@ -36,7 +36,7 @@ std::string RunPlanText::Label(int index) {
 
 std::string RunPlanText::Description(int index, int stageCount) {
     if (index < 0 || index >= kRunCount) return {};
-    const std::string format = GameManager::Localize(DescriptionKey(index));
+    std::string format = GameManager::Localize(DescriptionKey(index));
     try {
         return fmt::format(fmt::runtime(format), stageCount);
     } catch (const fmt::format_error&) {
@@ -45,7 +45,7 @@ std::string RunPlanText::Description(int index, int stageCount) {
 }
 
 std::string RunPlanText::Points(int value) {
-    const std::string number = MenuViewParts::FormatNumber(static_cast<uint32_t>(value < 0 ? 0 : value));
+    std::string number = MenuViewParts::FormatNumber(static_cast<uint32_t>(value < 0 ? 0 : value));
     const std::string format = GameManager::Localize("run.points_format");
     try {
         return fmt::format(fmt::runtime(format), number);

@@ -145,9 +145,10 @@ void StageSelectView::BuildSlots(const SceneContentLoader& content) {
         if (!o) continue;
         o->SetName("Slot" + std::to_string(i + 1));
         const int page = i / kPageSlots, pos = i % kPageSlots;
+        const int column = pos % columns, row = pos / columns;
         if (auto* rect = o->GetComponent<eng::RectTransform>())
-            rect->anchoredPosition = {page * pageWidth + (pos % columns - (columns - 1) * 0.5f) * pitch,
-                                      ((rows - 1) * 0.5f - pos / columns) * pitch};
+            rect->anchoredPosition = {page * pageWidth + (column - (columns - 1) * 0.5f) * pitch,
+                                      ((rows - 1) * 0.5f - row) * pitch};
         auto* parts = o->GetComponent<StageSlotParts>();
         if (!parts) {
             eng::Log::Error("StageSelectView: slot {} has no StageSlotParts", i + 1);

@@ -25,7 +25,7 @@ class AnimatedUiElement;
 class PlayerInputState;
 class SaveData;
 class SceneContentLoader;
-struct GameDatabase;
+class GameDatabase;
 
 enum class CollectionTab : int32_t { Conditions = 0, Items = 1 };
 
