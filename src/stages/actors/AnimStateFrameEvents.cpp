@@ -63,9 +63,6 @@ void AnimStateFrameEffectKind1::Fire(eng::Animator& animator) {
 bool AnimStateFrameEffectKind2::Allowed() const {
     return StageKindIs(kStageKind);
 }
-void AnimStateFrameEffectKind2::Fire(eng::Animator& animator) {
-    SpawnFor(animator, effectName, atPosition, false);
-}
 
 void AnimStateFrameSound::Fire(eng::Animator&) {
     if (AudioManager* a = Audio()) a->PlaySfx(soundName);

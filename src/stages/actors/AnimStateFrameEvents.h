@@ -76,21 +76,12 @@ protected:
 };
 
 // The same as the plain effect, only in board stages.
-class AnimStateFrameEffectKind2 : public AnimStateFrameEvent {
+class AnimStateFrameEffectKind2 : public AnimStateFrameEffect {
 public:
     static constexpr int kStageKind = 2;
-    std::string effectName;
-    bool atPosition = false;
-    template <typename T>
-    static void Fields(eng::BehaviourFieldList<T>& f) {
-        EventFields(f);
-        f("effectName", static_cast<std::string T::*>(&AnimStateFrameEffectKind2::effectName));
-        f("atPosition", static_cast<bool T::*>(&AnimStateFrameEffectKind2::atPosition));
-    }
 
 protected:
     bool Allowed() const override;
-    void Fire(eng::Animator& animator) override;
 };
 
 class AnimStateFrameSound : public AnimStateFrameEvent {
