@@ -191,30 +191,35 @@ bool MovieDecoder::SeekFrame(int64_t index, bool convert) {
 }
 
 void MovieDecoder::Convert() {
+    converted_ = ConvertInto(rgba_);
+}
+
+bool MovieDecoder::ConvertInto(std::vector<uint8_t>& rgba) {
     th_ycbcr_buffer planes;
-    if (th_decode_ycbcr_out(state_->decoder, planes) != 0) return;
+    if (!state_ || current_ < 0 || th_decode_ycbcr_out(state_->decoder, planes) != 0) return false;
     const th_info& info = state_->info;
     const int xShift = info.pixel_fmt == TH_PF_444 ? 0 : 1;
     const int yShift = info.pixel_fmt == TH_PF_420 ? 1 : 0;
     const int px = static_cast<int>(info.pic_x), py = static_cast<int>(info.pic_y);
-    rgba_.resize(static_cast<size_t>(width_) * height_ * 4);
-    uint8_t* out = rgba_.data();
-    for (int y = 0; y < height_; ++y) {
+    const int width = width_, height = height_;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
         const uint8_t* yRow = planes[0].data + (py + y) * planes[0].stride + px;
         const uint8_t* cbRow = planes[1].data + ((py + y) >> yShift) * planes[1].stride;
         const uint8_t* crRow = planes[2].data + ((py + y) >> yShift) * planes[2].stride;
-        for (int x = 0; x < width_; ++x) {
+        uint8_t* out = rgba.data() + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
             // ITU-R BT.601, studio range, in fixed point.
-            int c = yRow[x] - 16;
-            int d = cbRow[(px + x) >> xShift] - 128;
-            int e = crRow[(px + x) >> xShift] - 128;
-            *out++ = Clamp255((298 * c + 409 * e + 128) >> 8);
-            *out++ = Clamp255((298 * c - 100 * d - 208 * e + 128) >> 8);
-            *out++ = Clamp255((298 * c + 516 * d + 128) >> 8);
-            *out++ = 255;
+            const int c = 298 * (yRow[x] - 16) + 128;
+            const int d = cbRow[(px + x) >> xShift] - 128;
+            const int e = crRow[(px + x) >> xShift] - 128;
+            out[4 * x] = Clamp255((c + 409 * e) >> 8);
+            out[4 * x + 1] = Clamp255((c - 100 * d - 208 * e) >> 8);
+            out[4 * x + 2] = Clamp255((c + 516 * d) >> 8);
+            out[4 * x + 3] = 255;
         }
     }
-    converted_ = true;
+    return true;
 }
 
 }  // namespace eng

@@ -29,6 +29,8 @@ public:
     bool SeekFrame(int64_t index, bool convert = true);
     int64_t CurrentFrame() const { return current_; }  // -1 before the first
     const std::vector<uint8_t>& Rgba() const { return rgba_; }
+    // Writes the current frame's picture into `rgba` (resized to fit); false before the first frame.
+    bool ConvertInto(std::vector<uint8_t>& rgba);
 
 private:
     struct State;

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/video/MovieDecoder.h"
+#include "engine/video/MovieStream.h"
 #include "engine/video/VideoSystem.h"
 
 namespace eng {
@@ -44,7 +44,7 @@ void VideoPlayer::Start() {
 
 void VideoPlayer::OnDestroy() {
     ReleaseTexture();
-    decoder_.reset();
+    stream_.reset();
 }
 
 VideoSystem* VideoPlayer::System() const {
@@ -56,7 +56,6 @@ void VideoPlayer::ReleaseTexture() {
     VideoSystem* system = System();
     if (texture_ != kNoTexture && system && system->Textures()) system->Textures()->DestroyTexture(texture_);
     texture_ = kNoTexture;
-    textureSize_ = glm::ivec2(0);
 }
 
 void VideoPlayer::SetClip(const std::string& key) {
@@ -65,15 +64,15 @@ void VideoPlayer::SetClip(const std::string& key) {
 }
 
 bool VideoPlayer::Open() {
-    if (decoder_ && openKey_ == clip) return true;
-    decoder_.reset();
+    if (stream_ && openKey_ == clip) return true;
+    stream_.reset();
     openKey_ = clip;
     VideoSystem* system = System();
     if (!system || clip.empty()) return false;
     std::string error;
     auto bytes = system->LoadBytes(clip, error);
-    if (bytes) decoder_ = MovieDecoder::Open(bytes, clip, error);
-    if (!decoder_) {
+    if (bytes) stream_ = MovieStream::Open(bytes, clip, system->Textures() != nullptr, loop, error);
+    if (!stream_) {
         Log::Error("video: {}", error);
         return false;
     }
@@ -92,6 +91,7 @@ void VideoPlayer::Stop() {
     playing_ = false;
     time_ = 0;
     shown_ = -1;
+    if (stream_) stream_->Prefetch(0);  // where the next Play starts
 }
 
 void VideoPlayer::Pause() {
@@ -102,16 +102,16 @@ int64_t VideoPlayer::Frame() const {
     return shown_;
 }
 int64_t VideoPlayer::FrameCount() const {
-    return decoder_ ? decoder_->FrameCount() : 0;
+    return stream_ ? stream_->FrameCount() : 0;
 }
 double VideoPlayer::FrameRate() const {
-    return decoder_ ? decoder_->FrameRate() : 0;
+    return stream_ ? stream_->FrameRate() : 0;
 }
 double VideoPlayer::Length() const {
-    return decoder_ ? decoder_->Length() : 0;
+    return stream_ ? stream_->Length() : 0;
 }
 glm::ivec2 VideoPlayer::Size() const {
-    return decoder_ ? glm::ivec2(decoder_->Width(), decoder_->Height()) : glm::ivec2(0);
+    return stream_ ? glm::ivec2(stream_->Width(), stream_->Height()) : glm::ivec2(0);
 }
 
 void VideoPlayer::SetTime(double seconds) {
@@ -123,7 +123,7 @@ void VideoPlayer::SetTime(double seconds) {
 }
 
 void VideoPlayer::Update() {
-    if (!playing_ || !decoder_) return;
+    if (!playing_ || !stream_) return;
     const eng::Time& clock = GetWorld().GetTime();
     if (clock.frameCount == startedFrame_) return;  // the first frame stands for the frame it was started in
     double dt = timeMode == VideoTime::Unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
@@ -144,27 +144,25 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::Show(int64_t frame) {
-    VideoSystem* system = System();
-    TextureStore* textures = system ? system->Textures() : nullptr;
-    if (!decoder_->SeekFrame(frame, textures != nullptr)) {
+    stream_->SetLoop(loop);
+    if (!stream_->Take(frame)) {
         Log::Error("video: {}: damaged at frame {}", openKey_, frame);
         playing_ = false;
         return;
     }
-    shown_ = decoder_->CurrentFrame();
-    if (!textures) return;
-    glm::ivec2 size(decoder_->Width(), decoder_->Height());
-    if (texture_ != kNoTexture && size != textureSize_) ReleaseTexture();
-    if (texture_ == kNoTexture) {
-        TextureDesc desc;
-        desc.width = size.x;
-        desc.height = size.y;
-        desc.format = TextureFormat::Rgba8;
-        texture_ = textures->CreateTexture(desc, decoder_->Rgba().data());
-        textureSize_ = size;
-    } else {
-        textures->UpdateTexture(texture_, 0, 0, size.x, size.y, decoder_->Rgba().data());
-    }
+    shown_ = stream_->Current();
+    VideoSystem* system = System();
+    TextureStore* textures = system ? system->Textures() : nullptr;
+    if (!textures || stream_->Rgba().empty()) return;
+    // Every frame goes into a texture of its own: writing into the one drawn last would make the
+    // driver finish drawing with it first (the software rasteriser waits for all of its queued work).
+    TextureDesc desc;
+    desc.width = stream_->Width();
+    desc.height = stream_->Height();
+    desc.format = TextureFormat::Rgba8;
+    const TextureId fresh = textures->CreateTexture(desc, stream_->Rgba().data());
+    ReleaseTexture();
+    texture_ = fresh;
 }
 
 }  // namespace eng

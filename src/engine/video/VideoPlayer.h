@@ -1,7 +1,8 @@
 #pragma once
 // Plays a movie into a texture. Its clock is the world's (scaled, or unscaled so that it runs on while
 // the game is stopped), so scripted play sees the same frame at the same moment on every run. Play
-// shows the first frame at once; a movie that does not loop stops on its last frame.
+// shows the first frame at once; a movie that does not loop stops on its last frame. Frames are
+// decoded and converted ahead on the stream's own thread; this only uploads them.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace eng {
 
-class MovieDecoder;
+class MovieStream;
 class VideoSystem;
 
 enum class VideoTime : uint8_t { Scaled, Unscaled };
@@ -42,7 +43,7 @@ public:
     void Stop();  // back to the start; no frame shown
     void Pause();
     bool IsPlaying() const { return playing_; }
-    bool IsPrepared() const { return decoder_ != nullptr; }  // the clip is open
+    bool IsPrepared() const { return stream_ != nullptr; }  // the clip is open
 
     int64_t Frame() const;  // the frame shown, -1 before the first
     int64_t FrameCount() const;
@@ -61,14 +62,13 @@ private:
     void ReleaseTexture();
 
     VideoSystem* system_ = nullptr;
-    std::unique_ptr<MovieDecoder> decoder_;
+    std::unique_ptr<MovieStream> stream_;
     std::string openKey_;
     bool playing_ = false;
     double time_ = 0;
     int64_t shown_ = -1;
     long long startedFrame_ = -1;
     TextureId texture_ = kNoTexture;
-    glm::ivec2 textureSize_{0};
 };
 
 }  // namespace eng
