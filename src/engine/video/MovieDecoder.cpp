@@ -172,8 +172,10 @@ bool MovieDecoder::Begin(std::string& error) {
 
 bool MovieDecoder::SeekFrame(int64_t index, bool convert) {
     index = std::clamp<int64_t>(index, 0, frameCount_ - 1);
-    if (index < current_) {
+    // After a damaged packet the stream has lost its place: start again, so that frame numbers hold.
+    if (index < current_ || damaged_) {
         std::string error;
+        damaged_ = false;
         if (!Begin(error)) return false;
     }
     State& s = *state_;
@@ -182,7 +184,10 @@ bool MovieDecoder::SeekFrame(int64_t index, bool convert) {
         if (!s.NextPacket(packet)) return false;
         ogg_int64_t granule = 0;
         int r = th_decode_packetin(s.decoder, &packet, &granule);
-        if (r < 0 && r != TH_DUPFRAME) return false;
+        if (r < 0 && r != TH_DUPFRAME) {
+            damaged_ = true;
+            return false;
+        }
         ++current_;
         converted_ = false;
     }

@@ -25,7 +25,8 @@ public:
     double Length() const { return frameRate_ > 0 ? static_cast<double>(frameCount_) / frameRate_ : 0; }
 
     // Makes frame `index` (clamped to the movie) the current one. With `convert` false the RGBA
-    // picture is not updated (frames that are only passed through). False when the stream is damaged.
+    // picture is not updated (frames that are only passed through). False when the stream is damaged;
+    // the current frame is then the last good one, and the next seek starts again from the beginning.
     bool SeekFrame(int64_t index, bool convert = true);
     int64_t CurrentFrame() const { return current_; }  // -1 before the first
     const std::vector<uint8_t>& Rgba() const { return rgba_; }
@@ -46,6 +47,7 @@ private:
     int64_t frameCount_ = 0;
     int64_t current_ = -1;
     bool converted_ = false;
+    bool damaged_ = false;  // a packet was refused since the last start
     std::vector<uint8_t> rgba_;
 };
 

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/video/MovieDecoder.h"
+#include "engine/video/MovieStream.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoSystem.h"
 
@@ -45,6 +52,29 @@ std::shared_ptr<const std::vector<uint8_t>> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::make_shared<std::vector<uint8_t>>((std::istreambuf_iterator<char>(in)),
                                                   std::istreambuf_iterator<char>());
+}
+
+// The test movie with the packet of frame 5 (the first on its page) marked as a header, which no
+// frame may be: the decoder refuses it. The page's checksum is made right, so only the decoder sees it.
+std::shared_ptr<const std::vector<uint8_t>> DamagedAtFrame5() {
+    auto good = ReadFile(kData + "/steps.ogv");
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(good->size()));
+    std::memcpy(buffer, good->data(), good->size());
+    ogg_sync_wrote(&sync, static_cast<long>(good->size()));
+    auto bad = std::make_shared<std::vector<uint8_t>>();
+    ogg_page page;
+    while (ogg_sync_pageout(&sync, &page) == 1) {
+        if (ogg_page_granulepos(&page) == ((5 << 6) | 3)) {  // frames 5 to 7: key frame 5 from 1, and 3 more
+            page.body[0] |= 0x80;
+            ogg_page_checksum_set(&page);
+        }
+        bad->insert(bad->end(), page.header, page.header + page.header_len);
+        bad->insert(bad->end(), page.body, page.body + page.body_len);
+    }
+    ogg_sync_clear(&sync);
+    return bad;
 }
 
 // The test movie's frame n is grey at luma 40 + 12n (its right half); in RGB that is (Y - 16) x 255 / 219.
@@ -108,6 +138,95 @@ TEST(MovieDecoder, FilesWithoutVideoAreRefusedWithTheirName) {
     error.clear();
     EXPECT_FALSE(eng::MovieDecoder::Open(head, "cut", error));
     EXPECT_FALSE(error.empty());
+}
+
+std::unique_ptr<eng::MovieStream> OpenStream(bool convert, bool loop,
+                                             std::shared_ptr<const std::vector<uint8_t>> bytes = nullptr) {
+    std::string error;
+    auto stream =
+        eng::MovieStream::Open(bytes ? bytes : ReadFile(kData + "/steps.ogv"), "steps", convert, loop, error);
+    EXPECT_TRUE(stream) << error;
+    return stream;
+}
+
+TEST(MovieStream, AnyOrderOfFramesGivesEachFramesOwnPicture) {
+    // In order, skipping ahead, back, past the end (clamped), again, and from the start.
+    struct Case {
+        bool loop;
+        std::vector<int64_t> takes;
+    };
+    const Case cases[] = {
+        {false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 11}},
+        {false, {0, 2, 9, 3, 1, 40, 0, 6}},
+        {true, {9, 10, 11, 0, 1, 2, 11, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        auto stream = OpenStream(true, c.loop);
+        ASSERT_TRUE(stream);
+        EXPECT_EQ(stream->FrameCount(), 12);
+        EXPECT_EQ(stream->Width(), 40);
+        EXPECT_EQ(stream->Current(), -1);
+        for (int64_t f : c.takes) {
+            ASSERT_TRUE(stream->Take(f)) << f;
+            const int64_t want = std::min<int64_t>(f, 11);
+            EXPECT_EQ(stream->Current(), want);
+            ASSERT_EQ(stream->Rgba().size(), 40u * 24 * 4);
+            EXPECT_EQ(FrameShown(stream->Rgba(), 40), want) << "loop " << c.loop << ", frame " << f;
+        }
+    }
+}
+
+TEST(MovieStream, LoopChangesAndPrefetchKeepThePictureRight) {
+    auto stream = OpenStream(true, true);
+    ASSERT_TRUE(stream);
+    ASSERT_TRUE(stream->Take(10));  // frames 11, 0 and 1 are decoded ahead
+    stream->SetLoop(false);         // now nothing follows 11
+    ASSERT_TRUE(stream->Take(11));
+    EXPECT_EQ(FrameShown(stream->Rgba(), 40), 11);
+    stream->SetLoop(true);
+    ASSERT_TRUE(stream->Take(0));
+    EXPECT_EQ(FrameShown(stream->Rgba(), 40), 0);
+    stream->Prefetch(7);
+    ASSERT_TRUE(stream->Take(7));
+    EXPECT_EQ(FrameShown(stream->Rgba(), 40), 7);
+    stream->Prefetch(2);  // asked for, then not taken: the next take still gets its own frame
+    ASSERT_TRUE(stream->Take(8));
+    EXPECT_EQ(FrameShown(stream->Rgba(), 40), 8);
+
+    // Unconverted, the numbers follow all the same.
+    auto numbers = OpenStream(false, false);
+    ASSERT_TRUE(numbers);
+    ASSERT_TRUE(numbers->Take(3));
+    EXPECT_EQ(numbers->Current(), 3);
+    EXPECT_TRUE(numbers->Rgba().empty());
+}
+
+TEST(MovieStream, FreedWhateverItsThreadIsDoing) {
+    // Just opened (the thread on its first frame), with a full queue, after a seek, while looping.
+    for (int i = 0; i < 20; ++i) {
+        auto stream = OpenStream(i % 2 == 0, i % 3 == 0);
+        ASSERT_TRUE(stream);
+        if (i % 4 == 1) {
+            ASSERT_TRUE(stream->Take(i % 12));
+        } else if (i % 4 == 2) {
+            stream->Prefetch(11 - i % 12);
+        }
+    }
+}
+
+TEST(MovieStream, ADamagedFrameIsRefusedAndTheFramesBeforeItStayGood) {
+    auto stream = OpenStream(true, false, DamagedAtFrame5());
+    ASSERT_TRUE(stream);
+    for (int64_t f = 0; f < 5; ++f) {
+        ASSERT_TRUE(stream->Take(f));
+        EXPECT_EQ(FrameShown(stream->Rgba(), 40), f);
+    }
+    EXPECT_FALSE(stream->Take(5));
+    EXPECT_EQ(stream->Current(), 4);  // still showing the last good one
+    EXPECT_EQ(FrameShown(stream->Rgba(), 40), 4);
+    EXPECT_FALSE(stream->Take(6));  // it needs frame 5
+    ASSERT_TRUE(stream->Take(2));   // from the start again
+    EXPECT_EQ(FrameShown(stream->Rgba(), 40), 2);
 }
 
 class VideoPlayerTest : public ::testing::Test {
@@ -206,6 +325,45 @@ TEST_F(VideoPlayerTest, ScaledTimeStandsStillAtScaleZeroUnscaledRunsOn) {
     EXPECT_FALSE(scaled.IsPlaying());
     scaled.SetTime(0.5);
     EXPECT_EQ(scaled.Frame(), 6);
+}
+
+TEST_F(VideoPlayerTest, SkippedFramesSwitchedClipsAndADamagedFile) {
+    auto& p = MakePlayer(true, eng::VideoTime::Unscaled);
+    p.playbackSpeed = 3;  // three movie frames every five world frames
+    p.Play();
+    Frames(5);
+    EXPECT_EQ(p.Frame(), 3);
+    EXPECT_EQ(OnTexture(p), 3);
+    Frames(20);
+    EXPECT_EQ(OnTexture(p), 3 * 5 % 12);
+
+    // A clip changed while its thread decodes ahead (the same file by another key); the old clip's
+    // texture is given back.
+    p.SetClip(kData + "/steps");
+    p.playbackSpeed = 1;
+    p.Play();
+    EXPECT_EQ(OnTexture(p), 0);
+    Frames(10);
+    EXPECT_EQ(OnTexture(p), 2);
+    EXPECT_EQ(textures.textures.size(), 1u);
+
+    const auto bad = std::filesystem::temp_directory_path() / ("jiffy-video-" + std::to_string(::getpid()));
+    {
+        std::ofstream out(bad.string() + ".ogv", std::ios::binary);
+        auto bytes = DamagedAtFrame5();
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    }
+    p.SetClip(bad.string());
+    p.loop = false;
+    eng::Log::ResetErrorCount();
+    p.Play();
+    Frames(30);
+    EXPECT_EQ(eng::Log::ErrorCount(), 1);
+    EXPECT_FALSE(p.IsPlaying());
+    EXPECT_EQ(p.Frame(), 4);
+    EXPECT_EQ(OnTexture(p), 4);
+    eng::Log::ResetErrorCount();
+    std::filesystem::remove(bad.string() + ".ogv");
 }
 
 TEST_F(VideoPlayerTest, MissingClipLogsAndDestroyReleasesTheTexture) {
