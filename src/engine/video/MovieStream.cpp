@@ -78,6 +78,7 @@ bool MovieStream::Take(int64_t index) {
     } else {
         SeekLocked(index);
     }
+    wake_.notify_one();  // the queue may have had no room for the frame asked for
     ready_.wait(lock, [&] { return !queue_.empty(); });
     Ready frame = std::move(queue_.front());
     queue_.pop_front();
