@@ -546,6 +546,19 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
     }
 }
 
+// Whether a collision object holds any collider that a trigger's contacts would report: not one of the
+// trigger's own body, and one on a layer the trigger's layer meets.
+bool Physics3D::MayReport(const Collider& trigger, const btCollisionObject* o) const {
+    auto reported = [&](const Collider* other) {
+        return other && !(trigger.attached_ && other->attached_ == trigger.attached_) &&
+               layers_.Collides(trigger.layer_, other->layer_);
+    };
+    if (o->getUserIndex() == kColliderTag) return reported(static_cast<const Collider*>(o->getUserPointer()));
+    if (o->getUserIndex() != kBodyTag) return true;
+    const auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
+    return std::any_of(rb->children_.begin(), rb->children_.end(), reported);
+}
+
 // The colliders touching a trigger, as the world's contact test would find them: the collision
 // objects whose boxes overlap its box, in the broadphase's order, each tested against the trigger
 // unless neither has moved since the last step's test of that pair.
@@ -577,6 +590,7 @@ std::vector<Collider*> Physics3D::TriggerTouching(Collider& trigger) {
     std::vector<TriggerTouch> now;
     now.reserve(near.objects.size());
     for (btCollisionObject* o : near.objects) {
+        if (!MayReport(trigger, o)) continue;
         TriggerTouch touch;
         touch.other = o;
         std::memcpy(touch.poses.data(), &self->getWorldTransform(), sizeof(btTransform));

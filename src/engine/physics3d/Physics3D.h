@@ -124,6 +124,7 @@ private:
     void WriteBack();
     void GatherPairs(std::map<uint64_t, Pair>& out);
     std::vector<Collider*> TriggerTouching(Collider& trigger);
+    bool MayReport(const Collider& trigger, const btCollisionObject* o) const;
     void Deliver(const Event& e);
     bool Accepts(const Collider* c, uint32_t mask, QueryTriggers triggers) const;
     std::vector<Collider*> Overlapping(btCollisionShape& shape, const glm::vec3& at,
