@@ -354,8 +354,7 @@ void Physics3D::SyncCollider(Collider& c) {
     seen.valid = true;
     seen.topology = topology_;
     seen.version = object.GetTransform().Version();
-    seen.body = c.seen_.body;
-    const Rigidbody* seenBody = seen.body.Get();
+    const Rigidbody* seenBody = c.seen_.body.Get();
     seen.bodyVersion = seenBody ? seenBody->GetTransform().Version() : 0;
     seen.layer = object.Layer();
     auto own = c.ShapeFields();
@@ -370,10 +369,20 @@ void Physics3D::SyncCollider(Collider& c) {
                    c.isTrigger ? 1.0f : 0.0f,
                    mat.dynamicFriction * 1000 + mat.bounciness,
                    static_cast<float>(mat.frictionCombine) * 4 + static_cast<float>(mat.bounceCombine)};
-    if (seen == c.seen_) return;
+    // The same body as before, by definition: it is looked for again below only when something changed.
+    const Collider::Seen& was = c.seen_;
+    if (was.valid && was.topology == seen.topology && was.version == seen.version &&
+        was.bodyVersion == seen.bodyVersion && was.layer == seen.layer && was.fields == seen.fields) {
+        return;
+    }
+    seen.body = was.body;
 
     const int layer = CollisionMatrix::Clamp(object.Layer());
-    Rigidbody* rb = object.GetComponentInParent<Rigidbody>();
+    if (c.bodyTree_ != TreeVersion()) {  // which body it belongs to changes only with the tree
+        c.bodyInParent_ = object.GetComponentInParent<Rigidbody>();
+        c.bodyTree_ = TreeVersion();
+    }
+    Rigidbody* rb = c.bodyInParent_;
     seen.body = rb;
     seen.bodyVersion = rb ? rb->GetTransform().Version() : 0;
     c.seen_ = seen;
