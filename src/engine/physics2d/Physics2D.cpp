@@ -607,8 +607,8 @@ void Physics2D::Deliver(const Event& e) {
         {&ContactListener2D::OnTriggerEnter2D, &ContactListener2D::OnTriggerStay2D,
          &ContactListener2D::OnTriggerExit2D}};
     auto bodyOf = [](Collider2D* c) { return c->attached_; };
-    DeliverEventSide(e, true, bodyOf, kMessages);
-    DeliverEventSide(e, false, bodyOf, kMessages);
+    DeliverEventSide(e, true, bodyOf, kMessages, listeners_);
+    DeliverEventSide(e, false, bodyOf, kMessages, listeners_);
 }
 
 bool Physics2D::Accepts(const b2Fixture* f, uint32_t mask, QueryTriggers triggers) const {

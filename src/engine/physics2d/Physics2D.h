@@ -126,6 +126,7 @@ private:
     std::vector<Rigidbody2D*> bodies_;    // in the order they were added
     std::vector<Collider2D*> colliders_;  // in the order they were added
     std::map<uint64_t, Pair> pairs_;      // touching at the end of the last step
+    ContactListeners<ContactListener2D> listeners_;
     unsigned nextId_ = 1;
     unsigned topology_ = 1;  // bumped when bodies come and go, so that colliders look again
     bool stepping_ = false;

@@ -61,6 +61,8 @@ private:
     Rigidbody* attached_ = nullptr;        // the body it is part of, or follows as a trigger
     int layer_ = 0;
     std::vector<float> built_;
+    Rigidbody* bodyInParent_ = nullptr;  // the nearest body at or above it, found at tree version bodyTree_
+    unsigned long long bodyTree_ = ~0ull;
     glm::vec3 childOrigin_{0};  // where the shape sits in its body's frame, when part of a body
     glm::quat childRotation_{1, 0, 0, 0};
     // What the last sync saw; when all of it still holds, the collider is left alone.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -220,6 +221,7 @@ void Physics3D::Remove(Collider& collider) {
 }
 
 void Physics3D::Detach(Collider& c) {
+    ++shapeEpoch_;
     if (c.object_) {
         dynamics_->removeCollisionObject(c.object_);
         delete c.object_;
@@ -237,6 +239,7 @@ void Physics3D::Detach(Collider& c) {
 
 void Physics3D::DestroyBody(Rigidbody& rb) {
     if (!rb.body_) return;
+    ++shapeEpoch_;
     std::vector<Collider*> riders;
     for (auto* c : colliders_)
         if (c->attached_ == &rb) riders.push_back(c);
@@ -254,13 +257,21 @@ void Physics3D::DestroyBody(Rigidbody& rb) {
 
 void Physics3D::RebuildBodyShape(Rigidbody& rb) {
     rb.shapeDirty_ = false;
+    ++shapeEpoch_;
     if (!rb.body_) return;
     auto* compound = new btCompoundShape();
     for (Collider* c : rb.children_) {
         compound->addChildShape(btTransform(Bt(c->childRotation_), Bt(c->childOrigin_)), c->shape_.get());
     }
+    // A body of one shape at its own centre collides through that shape: the compound around it
+    // would only put a second, costlier test in front of every pair. It still gives the inertia.
+    btCollisionShape* shape = compound;
+    if (rb.children_.size() == 1 && rb.children_[0]->childOrigin_ == glm::vec3(0) &&
+        rb.children_[0]->childRotation_ == glm::quat(1, 0, 0, 0)) {
+        shape = rb.children_[0]->shape_.get();
+    }
     dynamics_->removeRigidBody(rb.body_);
-    rb.body_->setCollisionShape(compound);
+    rb.body_->setCollisionShape(shape);
     delete rb.compound_;
     rb.compound_ = compound;
 
@@ -343,8 +354,7 @@ void Physics3D::SyncCollider(Collider& c) {
     seen.valid = true;
     seen.topology = topology_;
     seen.version = object.GetTransform().Version();
-    seen.body = c.seen_.body;
-    const Rigidbody* seenBody = seen.body.Get();
+    const Rigidbody* seenBody = c.seen_.body.Get();
     seen.bodyVersion = seenBody ? seenBody->GetTransform().Version() : 0;
     seen.layer = object.Layer();
     auto own = c.ShapeFields();
@@ -359,10 +369,20 @@ void Physics3D::SyncCollider(Collider& c) {
                    c.isTrigger ? 1.0f : 0.0f,
                    mat.dynamicFriction * 1000 + mat.bounciness,
                    static_cast<float>(mat.frictionCombine) * 4 + static_cast<float>(mat.bounceCombine)};
-    if (seen == c.seen_) return;
+    // The same body as before, by definition: it is looked for again below only when something changed.
+    const Collider::Seen& was = c.seen_;
+    if (was.valid && was.topology == seen.topology && was.version == seen.version &&
+        was.bodyVersion == seen.bodyVersion && was.layer == seen.layer && was.fields == seen.fields) {
+        return;
+    }
+    seen.body = was.body;
 
     const int layer = CollisionMatrix::Clamp(object.Layer());
-    Rigidbody* rb = object.GetComponentInParent<Rigidbody>();
+    if (c.bodyTree_ != TreeVersion()) {  // which body it belongs to changes only with the tree
+        c.bodyInParent_ = object.GetComponentInParent<Rigidbody>();
+        c.bodyTree_ = TreeVersion();
+    }
+    Rigidbody* rb = c.bodyInParent_;
     seen.body = rb;
     seen.bodyVersion = rb ? rb->GetTransform().Version() : 0;
     c.seen_ = seen;
@@ -524,9 +544,7 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
 
     for (Collider* c : colliders_) {
         if (!c->isTrigger || !c->object_) continue;
-        TouchingQuery query(c->object_);
-        dynamics_->contactTest(c->object_, query);
-        for (Collider* other : query.found) {
+        for (Collider* other : TriggerTouching(*c)) {
             if (other == c || (c->attached_ && other->attached_ == c->attached_)) continue;
             if (!layers_.Collides(c->layer_, other->layer_)) continue;
             Collider* a = c->id_ < other->id_ ? c : other;
@@ -537,14 +555,82 @@ void Physics3D::GatherPairs(std::map<uint64_t, Pair>& out) {
     }
 }
 
+// Whether a collision object holds any collider that a trigger's contacts would report: not one of the
+// trigger's own body, and one on a layer the trigger's layer meets.
+bool Physics3D::MayReport(const Collider& trigger, const btCollisionObject* o) const {
+    auto reported = [&](const Collider* other) {
+        return other && !(trigger.attached_ && other->attached_ == trigger.attached_) &&
+               layers_.Collides(trigger.layer_, other->layer_);
+    };
+    if (o->getUserIndex() == kColliderTag) return reported(static_cast<const Collider*>(o->getUserPointer()));
+    if (o->getUserIndex() != kBodyTag) return true;
+    const auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
+    return std::any_of(rb->children_.begin(), rb->children_.end(), reported);
+}
+
+// The colliders touching a trigger, as the world's contact test would find them: the collision
+// objects whose boxes overlap its box, in the broadphase's order, each tested against the trigger
+// unless neither has moved since the last step's test of that pair.
+std::vector<Collider*> Physics3D::TriggerTouching(Collider& trigger) {
+    static_assert(sizeof(btTransform) == 16 * sizeof(float));
+    if (touchesEpoch_ != shapeEpoch_) {
+        triggerTouches_.clear();
+        touchesEpoch_ = shapeEpoch_;
+    }
+    btCollisionObject* self = trigger.object_;
+    TouchingQuery query(self);
+    struct Near : btBroadphaseAabbCallback {
+        const btCollisionObject* self = nullptr;
+        TouchingQuery* query = nullptr;
+        std::vector<btCollisionObject*> objects;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o != self && query->needsCollision(o->getBroadphaseHandle())) objects.push_back(o);
+            return true;
+        }
+    } near;
+    near.self = self;
+    near.query = &query;
+    btVector3 lo, hi;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
+    broadphase_->aabbTest(lo, hi, near);
+
+    std::vector<TriggerTouch>& before = triggerTouches_[&trigger];
+    std::vector<TriggerTouch> now;
+    now.reserve(near.objects.size());
+    for (btCollisionObject* o : near.objects) {
+        if (!MayReport(trigger, o)) continue;
+        TriggerTouch touch;
+        touch.other = o;
+        std::memcpy(touch.poses.data(), &self->getWorldTransform(), sizeof(btTransform));
+        std::memcpy(touch.poses.data() + 16, &o->getWorldTransform(), sizeof(btTransform));
+        auto kept = std::find_if(before.begin(), before.end(), [&](const TriggerTouch& t) {
+            return t.other == o && std::memcmp(t.poses.data(), touch.poses.data(), sizeof(touch.poses)) == 0;
+        });
+        if (kept != before.end()) {
+            touch.found = std::move(kept->found);
+        } else {
+            TouchingQuery pair(self);
+            dynamics_->contactPairTest(self, o, pair);
+            touch.found = std::move(pair.found);
+        }
+        for (Collider* c : touch.found)
+            if (std::find(query.found.begin(), query.found.end(), c) == query.found.end())
+                query.found.push_back(c);
+        now.push_back(std::move(touch));
+    }
+    before = std::move(now);
+    return std::move(query.found);
+}
+
 void Physics3D::Deliver(const Event& e) {
     static const ContactMessages<ContactListener, Collider, Collision> kMessages = {
         {&ContactListener::OnCollisionEnter, &ContactListener::OnCollisionStay,
          &ContactListener::OnCollisionExit},
         {&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay, &ContactListener::OnTriggerExit}};
     auto bodyOf = [](Collider* c) { return c->attached_; };
-    DeliverEventSide(e, true, bodyOf, kMessages);
-    DeliverEventSide(e, false, bodyOf, kMessages);
+    DeliverEventSide(e, true, bodyOf, kMessages, listeners_);
+    DeliverEventSide(e, false, bodyOf, kMessages, listeners_);
 }
 
 bool Physics3D::Accepts(const Collider* c, uint32_t mask, QueryTriggers triggers) const {

@@ -7,10 +7,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics3d/ContactListener.h"
@@ -121,6 +123,8 @@ private:
     void PlaceStandalone(Collider& c);
     void WriteBack();
     void GatherPairs(std::map<uint64_t, Pair>& out);
+    std::vector<Collider*> TriggerTouching(Collider& trigger);
+    bool MayReport(const Collider& trigger, const btCollisionObject* o) const;
     void Deliver(const Event& e);
     bool Accepts(const Collider* c, uint32_t mask, QueryTriggers triggers) const;
     std::vector<Collider*> Overlapping(btCollisionShape& shape, const glm::vec3& at,
@@ -141,6 +145,17 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
     std::map<uint64_t, Pair> pairs_;
+    ContactListeners<ContactListener> listeners_;
+    // What each trigger's overlap test found against each collision object near it, with where both
+    // stood: a pair where neither has moved (a zone on a floor) is not tested again. Forgotten when any
+    // shape or collision object goes, since a new one may then take its place in memory.
+    struct TriggerTouch {
+        const btCollisionObject* other = nullptr;
+        std::array<float, 32> poses{};  // the trigger's world transform, then the other's
+        std::vector<Collider*> found;
+    };
+    std::unordered_map<const Collider*, std::vector<TriggerTouch>> triggerTouches_;
+    unsigned shapeEpoch_ = 1, touchesEpoch_ = 0;
     std::map<int, std::function<void(float)>> stepHooks_;
     int nextHook_ = 1;
     unsigned nextId_ = 1;

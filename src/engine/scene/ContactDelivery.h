@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeOrder.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -114,21 +116,46 @@ struct ContactMessages {
     void (Listener::*trigger[3])(ColliderT&);
 };
 
+// The components of each object that hear its contacts. A step delivers to the same few objects again
+// and again, and most of them have no listener at all: the components are looked through once per
+// shape of the tree (a component added, removed, enabled or disabled changes TreeVersion), not once per
+// pair and step.
+template <typename Listener>
+class ContactListeners {
+public:
+    const std::vector<Component*>& On(const GameObject& object) {
+        if (version_ != TreeVersion()) {
+            found_.clear();
+            version_ = TreeVersion();
+        }
+        auto [it, fresh] = found_.try_emplace(&object);
+        if (fresh) {
+            for (const auto& comp : object.Components())
+                if (dynamic_cast<Listener*>(comp.get())) it->second.push_back(comp.get());
+        }
+        return it->second;
+    }
+
+private:
+    unsigned long long version_ = 0;
+    std::unordered_map<const GameObject*, std::vector<Component*>> found_;
+};
+
 // Tells every active listener on the targets (a collider's object and, when another, its body's).
 // Listeners may add components or destroy things, so the list is taken as handles first, and
 // delivery stops once the other collider is gone.
 template <typename Listener, typename ColliderT, typename CollisionT>
 void DeliverContact(GameObject* const (&targets)[2], ColliderT& other, bool trigger, ContactPhase phase,
                     const CollisionT& collision,
-                    const ContactMessages<Listener, ColliderT, CollisionT>& messages) {
+                    const ContactMessages<Listener, ColliderT, CollisionT>& messages,
+                    ContactListeners<Listener>& known) {
     Handle<ColliderT> otherHandle(&other);
     const int p = static_cast<int>(phase);
     for (GameObject* target : targets) {
         if (!target) continue;
-        std::vector<Handle<Component>> listeners;
-        for (const auto& comp : target->Components()) {
-            if (dynamic_cast<Listener*>(comp.get())) listeners.emplace_back(comp.get());
-        }
+        const std::vector<Component*>& on = known.On(*target);
+        if (on.empty()) continue;
+        std::vector<Handle<Component>> listeners(on.begin(), on.end());
         for (auto& h : listeners) {
             Component* comp = h.Get();
             if (!comp || !comp->IsActiveAndEnabled() || !otherHandle) continue;
@@ -144,10 +171,11 @@ void DeliverContact(GameObject* const (&targets)[2], ColliderT& other, bool trig
 
 // One side of a pair's event: the collision as seen from that side's collider (with the normals turned
 // for side b), told to the listeners on its object and on its body's object. `bodyOf` gives a
-// collider's body, or null.
+// collider's body, or null. A side with no listener is passed over before its collision is made.
 template <typename Listener, typename ColliderT, typename CollisionT, typename PairT, typename BodyOf>
 void DeliverEventSide(const ContactEvent<PairT>& e, bool sideA, BodyOf bodyOf,
-                      const ContactMessages<Listener, ColliderT, CollisionT>& messages) {
+                      const ContactMessages<Listener, ColliderT, CollisionT>& messages,
+                      ContactListeners<Listener>& known) {
     ColliderT* self = (sideA ? e.pair.a : e.pair.b).Get();
     ColliderT* other = (sideA ? e.pair.b : e.pair.a).Get();
     if (!self || !other) return;
@@ -156,6 +184,11 @@ void DeliverEventSide(const ContactEvent<PairT>& e, bool sideA, BodyOf bodyOf,
     collision.other = other;
     collision.selfBody = bodyOf(self);
     collision.otherBody = bodyOf(other);
+    GameObject* targets[2] = {&self->Object(), nullptr};
+    if (collision.selfBody && &collision.selfBody->Object() != targets[0])
+        targets[1] = &collision.selfBody->Object();
+    if (known.On(*targets[0]).empty() && (!targets[1] || known.On(*targets[1]).empty())) return;
+
     if (e.phase != ContactPhase::Exit) {
         collision.contacts = e.pair.points;
         if (!sideA)
@@ -165,11 +198,7 @@ void DeliverEventSide(const ContactEvent<PairT>& e, bool sideA, BodyOf bodyOf,
     const Velocity vs = collision.selfBody ? collision.selfBody->Velocity() : Velocity(0);
     const Velocity vo = collision.otherBody ? collision.otherBody->Velocity() : Velocity(0);
     collision.relativeVelocity = vs - vo;
-
-    GameObject* targets[2] = {&self->Object(), nullptr};
-    if (collision.selfBody && &collision.selfBody->Object() != targets[0])
-        targets[1] = &collision.selfBody->Object();
-    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, messages);
+    DeliverContact(targets, *other, e.pair.trigger, e.phase, collision, messages, known);
 }
 
 }  // namespace eng

@@ -137,6 +137,45 @@ TEST_F(Physics3DTest, TriggersMeetBodiesStaticCollidersAndOtherTriggers) {
     EXPECT_EQ(onZone.Count("tenter probe"), 1);
 }
 
+// Overlaps between things that stand still are kept from step to step: a reshape, a new listener, a body
+// at rest on the spot and a trigger carried by a body must all still be seen.
+TEST_F(Physics3DTest, TriggersOverStillThingsSeeReshapesNewListenersAndTheirOwnBody) {
+    auto& zone = Box("zone", {0, 0, 0}, {2, 2, 2});
+    zone.GetComponent<eng::BoxCollider>()->isTrigger = true;
+    auto& onZone = zone.AddComponent<Recorder>();
+    auto& post = Box("post", {1.2f, 0, 0}, {1, 1, 1});
+    Steps(3);
+    EXPECT_EQ(onZone.Count("tstay post"), 2);
+
+    auto& onPost = post.AddComponent<Recorder>();  // added while the pair holds still
+    Steps(1);
+    EXPECT_EQ(onPost.log, std::vector<std::string>{"tstay zone"});
+    post.GetComponent<eng::BoxCollider>()->size = {0.2f, 0.2f, 0.2f};  // now clear of the zone
+    onZone.log.clear();
+    Steps(1);
+    EXPECT_EQ(onZone.log, std::vector<std::string>{"texit post"});
+    post.GetComponent<eng::BoxCollider>()->size = {1, 1, 1};
+    onZone.log.clear();
+    Steps(1);
+    EXPECT_EQ(onZone.log, std::vector<std::string>{"tenter post"});
+
+    // A sensor on a crate reports the ground it rests on, never the crate's own collider.
+    Ground();
+    auto& crate = Box("crate", {5, 0.5f, 0}, {1, 1, 1}, true);
+    auto& sensor = world.CreateObject("sensor", &crate);
+    auto& sensorBox = sensor.AddComponent<eng::BoxCollider>();
+    sensorBox.size = {1.2f, 1.2f, 1.2f};
+    sensorBox.isTrigger = true;
+    auto& onSensor = sensor.AddComponent<Recorder>();
+    Steps(30);
+    EXPECT_EQ(onSensor.Count("tenter ground"), 1);
+    EXPECT_EQ(onSensor.Count("tenter crate"), 0);
+    crate.GetTransform().SetPosition({5, 3, 0});
+    onSensor.log.clear();
+    Steps(1);
+    EXPECT_EQ(onSensor.log, std::vector<std::string>{"texit ground"});
+}
+
 TEST_F(Physics3DTest, ColliderTurnedTriggerReshapedAndMovedAtRunTime) {
     auto& ground = Ground();
     auto& crate = Box("crate", {0, 0.5f, 0}, {1, 1, 1}, true);
