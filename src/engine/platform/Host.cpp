@@ -53,6 +53,7 @@ Host::~Host() {
     audio_.reset();
     world_.reset();
     pump_.reset();
+    pacer_.reset();  // its fences belong to the window's context
     renderer_.reset();
     window_.reset();
 }
