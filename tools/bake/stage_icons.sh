@@ -31,10 +31,11 @@ for entry in "${counts[@]}"; do
         "$drive" --plain --size 960x540 --seed 1 "$script" >/dev/null
     # The middle of the frame, clear of the stage's captions. A walker stage is a wide strip low in
     # its frame, under the start banner that is still up when the player takes control: its icon is
-    # the whole strip, from the hatches to the table's edge, set in the workshop's dark backdrop.
+    # the whole strip, from the hatches to the pits' floor (a low stage is framed lower, down to
+    # there), set in the workshop's dark backdrop.
     picture="crop=iw*0.72:ih*0.72:iw*0.14:ih*0.16,scale=208:117:flags=lanczos"
     [ "$kind" = walkers ] &&
-        picture="crop=iw:ih*0.607:0:ih*0.278,scale=208:71:flags=lanczos,pad=208:117:0:23:color=0x3A2A20"
+        picture="crop=iw:ih*0.62:0:ih*0.285,scale=208:73:flags=lanczos,pad=208:117:0:22:color=0x3A2A20"
     for ((n = 1; n <= count; n++)); do
         name=$(printf '%s_%03d' "$kind" "$n")
         # In a small palette.

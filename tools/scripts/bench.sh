@@ -220,6 +220,23 @@ else
             add "memory over $loads stage loads" "300 MB peak, flat" "failed: $(tail -n 1 "$work/err")" "over"
         fi
     fi
+
+    # Memory drawn: every menu screen, then the busiest stage of each kind, in one process with the
+    # rasteriser's threads at work; the peak is what a player's machine must hold.
+    script=""
+    for screen in main_menu world_select stage_select run_select collection records daily_draw player_card options; do
+        script+="screen $screen"$'\nwait 2\n'
+    done
+    for stage in "${chosen[@]}"; do script+="stage $(xargs <<<"$stage")"$'\nwait 3\n'; done
+    script+="timing"
+    if play --render <<<"$script" && [ -s "$work/out" ]; then
+        line=$(tail -n 1 "$work/out")
+        peak=$(top "$line" peak_mb)
+        add "memory drawn: 9 screens and ${#chosen[@]} stages" "300 MB peak" \
+            "peak $peak MB, $(top "$line" rss_mb) MB at the end" "$(verdict "$peak" 300)"
+    else
+        add "memory drawn" "300 MB peak" "failed: $(tail -n 1 "$work/err")" "over"
+    fi
 fi
 
 if [ "${BENCH_CHECK:-0}" = 1 ]; then

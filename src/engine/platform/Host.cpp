@@ -18,6 +18,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -52,6 +53,7 @@ Host::~Host() {
     audio_.reset();
     world_.reset();
     pump_.reset();
+    pacer_.reset();  // its fences belong to the window's context
     renderer_.reset();
     window_.reset();
 }
@@ -86,6 +88,7 @@ bool Host::Start(std::string& error) {
         renderer_ = std::make_unique<NullRenderer>();
     }
     canDraw_ = window_ != nullptr;
+    if (canDraw_) pacer_ = std::make_unique<FramePacer>();
     AssetStore* assets = assets_.get();
     renderer_->SetTextureLoader([assets](const std::string& key, Picture& out, std::string& err) {
         for (const char* ext : {".png", ".svg"}) {
@@ -208,6 +211,8 @@ void Host::Frame(float dt, bool draw) {
         }
         const auto start = std::chrono::steady_clock::now();
         renderer_->Render(*world_, FrameSize());
+        // Waiting for the frame before belongs to the drawing: it is the rasteriser's time.
+        if (pacer_) pacer_->EndFrame();
         lastDrawMs_ =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         drawnThisFrame_ = true;

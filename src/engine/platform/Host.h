@@ -24,6 +24,7 @@ class Physics2D;
 class Physics3D;
 class AudioSystem;
 class EventPump;
+class FramePacer;
 class InputSystem;
 class Renderer;
 class Window;
@@ -91,6 +92,7 @@ private:
     HostOptions options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FramePacer> pacer_;  // with a window: its fences go before the context
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<EventPump> pump_;
     std::unique_ptr<AssetStore> assets_;

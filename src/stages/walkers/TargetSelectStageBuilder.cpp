@@ -8,6 +8,7 @@
 #include "core/input/PlayerInputState.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
@@ -18,6 +19,7 @@
 #include "stages/walkers/TallyTarget.h"
 #include "stages/walkers/WalkerCharacterB.h"
 #include "stages/walkers/WalkerCharacterBase.h"
+#include "stages/walkers/WalkerFraming.h"
 #include "stages/walkers/WalkerNames.h"
 #include "stages/walkers/WorldToCanvasMarker.h"
 
@@ -125,6 +127,8 @@ std::vector<eng::Handle<WalkerCharacterB>> TargetSelectStageBuilder::CollectPart
 }
 
 void TargetSelectStageBuilder::OnStageSpawned() {
+    eng::Camera* camera = eng::Camera::Main(GetWorld());
+    if (camera && StageInstance.Get()) WalkerFraming::Apply(*camera, *StageInstance.Get());
     LeadWalker = BindLeadWalker(StageObjects);
     Approacher = BindApproachingCharacter(StageObjects);
     ContactActors = CollectContactActors(StageObjects);

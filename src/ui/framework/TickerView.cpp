@@ -24,20 +24,29 @@ TickerView::TickerView(const SceneContentLoader& content) {
         back_ = t;
         buttons_.Add(t);
     }
+    if (eng::GameObject* b = content.FindByPath(kHintPath)) box_ = b->GetComponent<eng::RectTransform>();
     if (eng::GameObject* h = content.FindByPath(kHintTextPath)) {
         hint_ = h->GetComponent<eng::RectTransform>();
         hintText_ = h->GetComponent<eng::Text>();
     }
 }
 
+float TickerView::BoxWidth() const {
+    // The box stretches across the bar, which is as wide as the interface; its size delta takes off
+    // the back button's end.
+    const float bar = static_cast<float>(GameManager::GetReferenceWidth());
+    const eng::RectTransform* b = box_.Get();
+    return b ? std::max(0.0f, bar * (b->anchorMax.x - b->anchorMin.x) + b->sizeDelta.x) : bar;
+}
+
 float TickerView::GetScrollWidth() const {
     eng::Text* t = hintText_.Get();
     const float width = t ? std::ceil(t->PreferredWidth()) : 0.0f;
-    return width + static_cast<float>(GameManager::GetReferenceWidth());
+    return width + BoxWidth();
 }
 
-float TickerView::HintCentre(float scroll, float textWidth) {
-    return static_cast<float>(GameManager::GetReferenceWidth()) * 0.5f + textWidth * 0.5f - scroll;
+float TickerView::HintCentre(float scroll, float textWidth, float boxWidth) {
+    return boxWidth * 0.5f + textWidth * 0.5f - scroll;
 }
 
 void TickerView::Tick(float dt) {
@@ -45,12 +54,13 @@ void TickerView::Tick(float dt) {
     const GameDatabase* db = GameManager::GetGameDatabase();
     const float speed = db ? db->uiConfig.tickerScrollSpeed : kSpeed;
     const float period = GetScrollWidth();
-    const float textWidth = period - static_cast<float>(GameManager::GetReferenceWidth());
+    const float box = BoxWidth();
+    const float textWidth = period - box;
     scroll_ = std::fmod(scroll_ + dt * speed, period);
     if (eng::RectTransform* h = hint_.Get()) {
         // A hint wider than the bar keeps its whole line in its box.
         h->sizeDelta.x = std::max(h->sizeDelta.x, textWidth);
-        h->anchoredPosition.x = HintCentre(scroll_, textWidth);
+        h->anchoredPosition.x = HintCentre(scroll_, textWidth, box);
     }
 }
 

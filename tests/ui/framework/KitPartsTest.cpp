@@ -39,12 +39,15 @@ TEST(CanvasFitTest, ReferenceHeightFollowsTheAspect) {
 }
 
 TEST(TickerTest, AHintLeavesOnTheLeftBeforeItComesInAgainOnTheRight) {
-    for (float width : {0.0f, 600.0f, 2500.0f}) {
-        const float period = width + 1920;
-        // Its left edge starts at the bar's right end, and its right edge ends at the bar's left end.
-        EXPECT_FLOAT_EQ(TickerView::HintCentre(0, width) - width / 2, 960) << width;
-        EXPECT_FLOAT_EQ(TickerView::HintCentre(period, width) + width / 2, -960) << width;
-    }
+    for (float box : {1920.0f, 1500.0f})
+        for (float width : {0.0f, 600.0f, 2500.0f}) {
+            const float period = width + box;
+            // Its left edge starts at the box's right end, and its right edge ends at the box's left end.
+            EXPECT_FLOAT_EQ(TickerView::HintCentre(0, width, box) - width / 2, box / 2)
+                << width << " " << box;
+            EXPECT_FLOAT_EQ(TickerView::HintCentre(period, width, box) + width / 2, -box / 2)
+                << width << " " << box;
+        }
 }
 
 TEST(KeyedSpriteSwitcherTest, UnknownKeyKeepsThePictureAndIsNotWalkedAgain) {
