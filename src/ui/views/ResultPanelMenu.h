@@ -11,6 +11,9 @@ class PlayerInputState;
 
 class ResultPanelMenu {
 public:
+    ResultPanelMenu(const ResultPanelMenu&) = delete;
+    ResultPanelMenu& operator=(const ResultPanelMenu&) = delete;
+
     bool decided = false;
 
     void EnableInput();
@@ -23,8 +26,6 @@ public:
 protected:
     enum class Choices { kOne, kRow };
     explicit ResultPanelMenu(Choices choices) : choices_(choices) {}
-    ResultPanelMenu(const ResultPanelMenu&) = delete;
-    ResultPanelMenu& operator=(const ResultPanelMenu&) = delete;
     ~ResultPanelMenu() = default;
 
     // Clears decided, puts caption i on button i and resets it, and the cursor on `first`; the
