@@ -22,7 +22,7 @@ class SceneContentLoader;
 
 enum class RunResultChoice : int32_t { Records = 0, RunSelect = 1 };
 
-class MenuListViewA : public ResultPanelMenu {
+class MenuListViewA final : public ResultPanelMenu {
 public:
     static constexpr int kChoiceCount = 2;
     static constexpr const char* kPath = "UiRoot/Results/Run";

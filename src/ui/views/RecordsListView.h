@@ -23,7 +23,7 @@ class SceneContentLoader;
 
 enum class StageResultChoice : int32_t { Continue = 0 };
 
-class RecordsListView : public ResultPanelMenu {
+class RecordsListView final : public ResultPanelMenu {
 public:
     static constexpr int kMedals = 3;
     static constexpr const char* kPath = "UiRoot/Results/Stage";
