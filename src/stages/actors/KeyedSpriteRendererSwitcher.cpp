@@ -1,7 +1,5 @@
 #include "stages/actors/KeyedSpriteRendererSwitcher.h"
 
-#include <algorithm>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -11,8 +9,9 @@ namespace jiffy {
 JIFFY_COMPONENT(KeyedSpriteRendererSwitcher)
 
 void KeyedSpriteRendererSwitcher::Fields(eng::FieldList<KeyedSpriteRendererSwitcher>& f) {
-    f("keys", &KeyedSpriteRendererSwitcher::keys)("sprites", &KeyedSpriteRendererSwitcher::sprites)(
-        "key", &KeyedSpriteRendererSwitcher::currentKey);
+    f.Base<KeyedSwitcher>()("keys", &KeyedSwitcher::keys);
+    f("sprites", &KeyedSpriteRendererSwitcher::sprites);
+    f.Base<KeyedSwitcher>()("key", &KeyedSwitcher::currentKey);
 }
 
 void KeyedSpriteRendererSwitcher::Start() {
@@ -21,19 +20,13 @@ void KeyedSpriteRendererSwitcher::Start() {
 }
 
 void KeyedSpriteRendererSwitcher::Update() {
-    if (!applied_ || appliedKey_ != currentKey) Apply();
+    if (KeyChanged()) Apply();
 }
 
 void KeyedSpriteRendererSwitcher::Apply() {
-    const size_t n = std::min(keys.size(), sprites.size());
-    eng::SpriteRenderer* r = renderer_.Get();
-    for (size_t i = 0; r && i < n; ++i) {
-        if (keys[i] != currentKey) continue;
-        r->texture = sprites[i];
-        break;
+    if (const auto i = LookUp(sprites.size())) {
+        if (eng::SpriteRenderer* r = renderer_.Get()) r->texture = sprites[*i];
     }
-    applied_ = true;
-    appliedKey_ = currentKey;
 }
 
 }  // namespace jiffy

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "core/generic/KeyedSwitcher.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Handle.h"
 
@@ -14,25 +14,22 @@ class SpriteRenderer;
 
 namespace jiffy {
 
-class KeyedSpriteRendererSwitcher : public eng::Component {
+class KeyedSpriteRendererSwitcher : public KeyedSwitcher {
 public:
-    // Content fields: parallel lists, the i-th key belongs to the i-th texture key.
-    std::vector<std::string> keys;
+    // Content fields: beside the keys, the i-th key belongs to the i-th texture key.
     std::vector<std::string> sprites;
-    std::string currentKey;
+
+    // Every lookup settles its key, even with empty lists.
+    KeyedSpriteRendererSwitcher() : KeyedSwitcher(Retry::kNever) {}
 
     static void Fields(eng::FieldList<KeyedSpriteRendererSwitcher>& f);
     void Start() override;
     void Update() override;
-
-    const std::string& GetKey() const { return currentKey; }
-    void SetKey(std::string key) { currentKey = std::move(key); }
+    // Looks the key up now, whether or not it has changed.
     void Apply();
 
 private:
     eng::Handle<eng::SpriteRenderer> renderer_;
-    bool applied_ = false;
-    std::string appliedKey_;
 };
 
 }  // namespace jiffy

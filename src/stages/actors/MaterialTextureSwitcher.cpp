@@ -1,7 +1,5 @@
 #include "stages/actors/MaterialTextureSwitcher.h"
 
-#include <algorithm>
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -11,8 +9,9 @@ namespace jiffy {
 JIFFY_COMPONENT(MaterialTextureSwitcher)
 
 void MaterialTextureSwitcher::Fields(eng::FieldList<MaterialTextureSwitcher>& f) {
-    f("keys", &MaterialTextureSwitcher::keys)("textures", &MaterialTextureSwitcher::textures)(
-        "key", &MaterialTextureSwitcher::currentKey);
+    f.Base<KeyedSwitcher>()("keys", &KeyedSwitcher::keys);
+    f("textures", &MaterialTextureSwitcher::textures);
+    f.Base<KeyedSwitcher>()("key", &KeyedSwitcher::currentKey);
 }
 
 void MaterialTextureSwitcher::Start() {
@@ -24,16 +23,10 @@ void MaterialTextureSwitcher::Update() {
 }
 
 void MaterialTextureSwitcher::Apply() {
-    const size_t n = std::min(keys.size(), textures.size());
-    if ((applied_ && appliedKey_ == currentKey) || n == 0) return;
-    eng::MeshRenderer* r = renderer_.Get();
-    for (size_t i = 0; r && i < n; ++i) {
-        if (keys[i] != currentKey) continue;
-        r->texture = textures[i];
-        break;
+    if (!KeyChanged()) return;
+    if (const auto i = LookUp(textures.size())) {
+        if (eng::MeshRenderer* r = renderer_.Get()) r->texture = textures[*i];
     }
-    applied_ = true;
-    appliedKey_ = currentKey;
 }
 
 }  // namespace jiffy

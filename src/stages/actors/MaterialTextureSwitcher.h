@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "core/generic/KeyedSwitcher.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Handle.h"
 
@@ -15,24 +15,22 @@ class MeshRenderer;
 
 namespace jiffy {
 
-class MaterialTextureSwitcher : public eng::Component {
+class MaterialTextureSwitcher : public KeyedSwitcher {
 public:
-    // Content fields: parallel lists, the i-th key belongs to the i-th texture key.
-    std::vector<std::string> keys;
+    // Content fields: beside the keys, the i-th key belongs to the i-th texture key.
     std::vector<std::string> textures;
-    std::string currentKey;
+
+    // Lists without a pair yet are looked at again on the next frame.
+    MaterialTextureSwitcher() : KeyedSwitcher(Retry::kWhileNoValues) {}
 
     static void Fields(eng::FieldList<MaterialTextureSwitcher>& f);
     void Start() override;
     void Update() override;
-
-    void SetKey(std::string key) { currentKey = std::move(key); }
+    // Looks the key up once it has changed.
     void Apply();
 
 private:
     eng::Handle<eng::MeshRenderer> renderer_;
-    bool applied_ = false;
-    std::string appliedKey_;
 };
 
 }  // namespace jiffy

@@ -7,8 +7,9 @@
 namespace jiffy {
 
 void KeyedSpriteSwitcher::Fields(eng::FieldList<KeyedSpriteSwitcher>& f) {
-    f("keys", &KeyedSpriteSwitcher::keys)("sprites", &KeyedSpriteSwitcher::sprites)(
-        "currentKey", &KeyedSpriteSwitcher::currentKey);
+    f.Base<KeyedSwitcher>()("keys", &KeyedSwitcher::keys);
+    f("sprites", &KeyedSpriteSwitcher::sprites);
+    f.Base<KeyedSwitcher>()("currentKey", &KeyedSwitcher::currentKey);
 }
 
 void KeyedSpriteSwitcher::Start() {
@@ -18,18 +19,13 @@ void KeyedSpriteSwitcher::Start() {
 }
 
 void KeyedSpriteSwitcher::Update() {
-    if (started_ && (!appliedKey_ || *appliedKey_ != currentKey)) Apply();
+    if (started_ && KeyChanged()) Apply();
 }
 
 void KeyedSpriteSwitcher::Apply() {
-    if (keys.empty()) return;  // tried again next frame
-    ++walks_;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] != currentKey) continue;
-        if (eng::Image* image = image_.Get(); image && i < sprites.size()) image->sprite = sprites[i];
-        break;
+    if (const auto i = LookUp(sprites.size())) {
+        if (eng::Image* image = image_.Get()) image->sprite = sprites[*i];
     }
-    appliedKey_ = currentKey;
 }
 
 JIFFY_COMPONENT(KeyedSpriteSwitcher)

@@ -210,8 +210,10 @@ void MainMenuScreenController::ShowDailyNotices(const LocalDateTime& now) {
         save->SetLastVisit(now);
         std::string text = GameManager::Localize(kLineupKey);
         for (int32_t id : save->DailyLineup)
-            if (const ItemDefinition* item = db->items.Get(id))
-                text += "\n" + GameManager::Localize(item->nameKey);
+            if (const ItemDefinition* item = db->items.Get(id)) {
+                text += '\n';
+                text += GameManager::Localize(item->nameKey);
+            }
         messages_.push_back(text);
     }
 }

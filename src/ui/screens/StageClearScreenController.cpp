@@ -40,8 +40,8 @@ const Localizer& Localize() {
 std::string ValueWithUnit(int64_t n, const std::string& unit) {
     std::string text = L(kValueWithUnitKey);
     if (text.empty()) text = "{0} {1}";
-    const std::string number = n < 0 ? "-" + MenuViewParts::FormatNumber(static_cast<uint32_t>(-n))
-                                     : MenuViewParts::FormatNumber(static_cast<uint32_t>(n));
+    std::string number = n < 0 ? "-" : "";
+    number += MenuViewParts::FormatNumber(static_cast<uint32_t>(n < 0 ? -n : n));
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
     if (auto at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, unit);
     return text;

@@ -9,7 +9,9 @@
 
 namespace jiffy {
 std::string CountUpText::Format(uint32_t value) {
-    return "+" + MenuViewParts::FormatNumber(value);
+    std::string text = "+";
+    text += MenuViewParts::FormatNumber(value);
+    return text;
 }
 
 void CountUpText::Set(uint32_t value) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/app/GameManager.h"
 #include "core/flow/SceneContentLoader.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +21,7 @@ void SetText(const eng::Handle<eng::Text>& h, const std::string& s) {
 
 }  // namespace
 
-MenuListViewA::MenuListViewA(const SceneContentLoader& content) {
+MenuListViewA::MenuListViewA(const SceneContentLoader& content) : ResultPanelMenu(Choices::kRow) {
     root_ =
         VisibilityHandle(MenuViewParts::Require(content, kView, kPath), VisibilityHandle::Mode::Activation);
     panel_ = MenuViewParts::Require(content, kView, kPanelPath);
@@ -48,13 +47,7 @@ MenuListViewA::MenuListViewA(const SceneContentLoader& content) {
 }
 
 void MenuListViewA::Open() {
-    decided = false;
-    for (int i = 0; i < kChoiceCount; ++i) {
-        if (AnimatedUiElement* b = menu_.Button(i)) b->SetLabel(GameManager::Localize(kCaptionKeys[i]));
-        menu_.PlayButtonState(i, CursorMenu::ButtonState::Reset, true);
-    }
-    menu_.Open(static_cast<int>(RunResultChoice::RunSelect));
-    menu_.Group().ResetAll();
+    OpenMenu(kCaptionKeys, kChoiceCount, static_cast<int>(RunResultChoice::RunSelect));
 }
 
 void MenuListViewA::PlayEntrance() {
@@ -62,25 +55,8 @@ void MenuListViewA::PlayEntrance() {
     result_parts::PlaceEntrance(panel_.Get(), 0, kOpenSeconds, restY_);
 }
 
-void MenuListViewA::EnableInput() {
-    menu_.Group().SetEnabledAll(true);
-}
-
-void MenuListViewA::DisableInput() {
-    menu_.Group().SetEnabledAll(false);
-}
-
-bool MenuListViewA::Update() {
-    const PlayerInputState* in = GameManager::GetInputFrame();
-    static const PlayerInputState kIdle{0};
-    return Update(in ? *in : kIdle);
-}
-
-bool MenuListViewA::Update(const PlayerInputState& in) {
-    if (!menu_.Update(in, CursorMenu::Axis::Horizontal, true)) return false;
-    decided = true;
+void MenuListViewA::OnDecided() {
     reward_.Finish();
-    return true;
 }
 
 void MenuListViewA::SetTitle(const std::string& s) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/scene/Handle.h"
-#include "ui/framework/CursorMenu.h"
 #include "ui/framework/VisibilityHandle.h"
 #include "ui/views/CountUpText.h"
+#include "ui/views/ResultPanelMenu.h"
 
 namespace eng {
 class GameObject;
@@ -18,12 +18,11 @@ class Text;
 
 namespace jiffy {
 
-class PlayerInputState;
 class SceneContentLoader;
 
 enum class RunResultChoice : int32_t { Records = 0, RunSelect = 1 };
 
-class MenuListViewA {
+class MenuListViewA final : public ResultPanelMenu {
 public:
     static constexpr int kChoiceCount = 2;
     static constexpr const char* kPath = "UiRoot/Results/Run";
@@ -36,7 +35,6 @@ public:
 
     explicit MenuListViewA(const SceneContentLoader& content);
 
-    bool decided = false;
     int Cursor() const { return menu_.cursor; }
 
     // Clears decided, puts the cursor on choice 1 and the captions on the buttons; targets stay off
@@ -44,11 +42,6 @@ public:
     void Open();
     // The panel rises into place (once a visit, when it is filled).
     void PlayEntrance();
-    void EnableInput();
-    void DisableInput();
-    // Confirm, start or a click decides (true); else left and right move the cursor, wrapping.
-    bool Update();
-    bool Update(const PlayerInputState& in);
 
     void SetTitle(const std::string& s);
     void SetValueLabel(const std::string& s);
@@ -70,15 +63,16 @@ public:
     void RequestShow() { root_.RequestShow(); }
     bool ApplyVisibility() { return root_.Apply(); }
     VisibilityHandle& Handle() { return root_; }
-    CursorMenu& Menu() { return menu_; }
     const CountUpText& Reward() const { return reward_; }
     bool MonthlyBadgeShown() const;
     bool BestBadgeShown() const;
     const std::string& Text(const char* which) const;
 
 private:
+    // A decision lands the count at once.
+    void OnDecided() override;
+
     VisibilityHandle root_;
-    CursorMenu menu_;
     eng::Handle<eng::GameObject> panel_, choiceRow_, monthlyBadge_, bestBadge_;
     eng::Handle<eng::Text> title_, valueLabel_, label1_, label2_, pointsCaption_, value_, monthlyBest_, best_,
         monthlyBadgeText_, bestBadgeText_;

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app/GameManager.h"
 #include "core/flow/SceneContentLoader.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +27,7 @@ void SetScale(eng::GameObject* o, float s) {
 
 }  // namespace
 
-RecordsListView::RecordsListView(const SceneContentLoader& content) {
+RecordsListView::RecordsListView(const SceneContentLoader& content) : ResultPanelMenu(Choices::kOne) {
     root_ =
         VisibilityHandle(MenuViewParts::Require(content, kView, kPath), VisibilityHandle::Mode::Activation);
     panel_ = MenuViewParts::Require(content, kView, kPanelPath);
@@ -52,12 +51,8 @@ RecordsListView::RecordsListView(const SceneContentLoader& content) {
 }
 
 void RecordsListView::Open() {
-    decided = false;
     cursor = 0;
-    if (AnimatedUiElement* b = menu_.Button(0)) b->SetLabel(GameManager::Localize(kButtonKey));
-    menu_.PlayButtonState(0, CursorMenu::ButtonState::Reset, true);
-    menu_.Open(0);
-    menu_.Group().ResetAll();
+    OpenMenu(&kButtonKey, 1, 0);
 }
 
 void RecordsListView::PlayEntrance() {
@@ -65,28 +60,10 @@ void RecordsListView::PlayEntrance() {
     result_parts::PlaceEntrance(panel_.Get(), 0, kOpenSeconds, restY_);
 }
 
-void RecordsListView::EnableInput() {
-    menu_.Group().SetEnabledAll(true);
-}
-
-void RecordsListView::DisableInput() {
-    menu_.Group().SetEnabledAll(false);
-}
-
-bool RecordsListView::Update() {
-    const PlayerInputState* in = GameManager::GetInputFrame();
-    static const PlayerInputState kIdle{0};
-    return Update(in ? *in : kIdle);
-}
-
-bool RecordsListView::Update(const PlayerInputState& in) {
-    if (!menu_.Confirm(in, true)) return false;
+void RecordsListView::OnDecided() {
     cursor = 0;
-    decided = true;
-    // A decision lands every count at once, so what was paid is on screen as the panel leaves.
     points_.Finish();
     bonus_.Finish();
-    return true;
 }
 
 void RecordsListView::SetTitle(const std::string& s) {

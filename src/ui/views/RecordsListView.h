@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/scene/Handle.h"
-#include "ui/framework/CursorMenu.h"
 #include "ui/framework/VisibilityHandle.h"
 #include "ui/views/CountUpText.h"
+#include "ui/views/ResultPanelMenu.h"
 
 namespace eng {
 class GameObject;
@@ -19,12 +19,11 @@ class Text;
 
 namespace jiffy {
 
-class PlayerInputState;
 class SceneContentLoader;
 
 enum class StageResultChoice : int32_t { Continue = 0 };
 
-class RecordsListView {
+class RecordsListView final : public ResultPanelMenu {
 public:
     static constexpr int kMedals = 3;
     static constexpr const char* kPath = "UiRoot/Results/Stage";
@@ -38,7 +37,6 @@ public:
 
     explicit RecordsListView(const SceneContentLoader& content);
 
-    bool decided = false;
     int cursor = 0;
 
     // Clears decided, puts the caption on the button and resets it; its targets stay off until
@@ -46,11 +44,6 @@ public:
     void Open();
     // The panel rises into place (once a visit, when it is filled).
     void PlayEntrance();
-    void EnableInput();
-    void DisableInput();
-    // One frame of the confirm test (confirm, start or a click): true once decided.
-    bool Update();
-    bool Update(const PlayerInputState& in);
 
     void SetTitle(const std::string& s);
     void SetValueLabel(const std::string& s);
@@ -73,7 +66,6 @@ public:
     void RequestShow() { root_.RequestShow(); }
     bool ApplyVisibility() { return root_.Apply(); }
     VisibilityHandle& Handle() { return root_; }
-    CursorMenu& Menu() { return menu_; }
     const CountUpText& Points() const { return points_; }
     const CountUpText& Bonus() const { return bonus_; }
     bool MedalShown(int slot) const;
@@ -82,8 +74,10 @@ public:
     const std::string& ThresholdText(int slot) const;
 
 private:
+    // A decision lands every count at once, so what was paid is on screen as the panel leaves.
+    void OnDecided() override;
+
     VisibilityHandle root_;
-    CursorMenu menu_;
     eng::Handle<eng::GameObject> panel_, buttonRow_;
     eng::Handle<eng::Text> title_, valueLabel_, value_, pointsCaption_, bonusCaption_;
     std::array<eng::Handle<eng::Text>, kMedals> thresholds_;

@@ -174,12 +174,9 @@ inline bool SoftImage::WritePng(const std::string& path) const {
     };
     const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::fwrite(sig, 1, 8, f);
-    std::vector<uint8_t> ihdr;
-    for (uint32_t v : {uint32_t(w_), uint32_t(h_)}) {
-        auto bytes = be32(v);
-        ihdr.insert(ihdr.end(), bytes.begin(), bytes.end());
-    }
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    // Written out whole: the compiler's overflow analysis misreads a vector grown by inserts here.
+    const auto w = be32(uint32_t(w_)), h = be32(uint32_t(h_));
+    const std::vector<uint8_t> ihdr = {w[0], w[1], w[2], w[3], h[0], h[1], h[2], h[3], 8, 6, 0, 0, 0};
     chunk("IHDR", ihdr);
     chunk("IDAT", z);
     chunk("IEND", {});

@@ -81,6 +81,29 @@ TEST_F(Visuals, TextureSwitchersShowTheFirstEntryOfTheKeyAndTryEachKeyOnce) {
     EXPECT_EQ(sprite.texture, "art/gold");
 }
 
+TEST_F(Visuals, TextureSwitchersKeepTheirOwnRuleForEmptyLists) {
+    eng::GameObject& box = world.CreateObject("Box");
+    auto& mesh = box.AddComponent<eng::MeshRenderer>();
+    mesh.texture = "start";
+    auto& paint = box.AddComponent<MaterialTextureSwitcher>();
+    paint.keys = {"a"};  // no textures yet
+    paint.SetKey("a");
+    auto& sprite = box.AddComponent<eng::SpriteRenderer>();
+    sprite.texture = "start";
+    auto& badge = box.AddComponent<KeyedSpriteRendererSwitcher>();
+    badge.SetKey("a");  // no entries yet
+    Frames(1);
+    EXPECT_EQ(mesh.texture, "start");
+    EXPECT_EQ(sprite.texture, "start");
+
+    paint.textures = {"ta"};
+    badge.keys = {"a"};
+    badge.sprites = {"sa"};
+    Frames(1);
+    EXPECT_EQ(mesh.texture, "ta") << "a key without a pair is looked up again";
+    EXPECT_EQ(sprite.texture, "start") << "the lookup with empty lists settled the key";
+}
+
 TEST_F(Visuals, KeepersHoldTheirWorldScaleAndUndoTheParentsTurn) {
     eng::GameObject& parent = world.CreateObject("Figure");
     parent.GetTransform().SetLocalEuler({0, 90, 0});

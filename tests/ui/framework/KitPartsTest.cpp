@@ -66,6 +66,22 @@ TEST(KeyedSpriteSwitcherTest, UnknownKeyKeepsThePictureAndIsNotWalkedAgain) {
     EXPECT_EQ(s.Walks(), 2);
 }
 
+TEST(KeyedSpriteSwitcherTest, NoKeysIsTriedAgainButNoSpritesSettlesTheKey) {
+    eng::World world;
+    auto& o = world.CreateObject("Emblem");
+    auto& s = o.AddComponent<KeyedSpriteSwitcher>();
+    s.currentKey = "1";
+    s.Start();
+    s.Update();
+    EXPECT_FALSE(s.AppliedKey().has_value());
+    EXPECT_EQ(s.Walks(), 0);
+    s.keys = {"1"};  // still no sprites
+    s.Update();
+    s.Update();
+    EXPECT_EQ(*s.AppliedKey(), "1");
+    EXPECT_EQ(s.Walks(), 1);
+}
+
 TEST(PulseDotsTest, FinishedLitCurrentPulsingRestDark) {
     eng::World world;
     auto& o = world.CreateObject("Dots");
