@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -230,6 +231,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
         error = "the renderer needs OpenGL 3.3";
         return nullptr;
     }
+    // The software rasteriser allocates the shaded vertices and the bins of every draw and frees them
+    // after: with the C library's defaults, blocks that size are mapped and unmapped or trimmed off
+    // the heap each time, and their pages fault in again at the next draw, which on a busy stage was a
+    // quarter of the drawing thread's time. Freed memory stays with the process instead.
+    constexpr int kKeepFreed = 256 << 20, kMapAbove = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeepFreed);
+    mallopt(M_MMAP_THRESHOLD, kMapAbove);
     std::unique_ptr<GlRenderer> r(new GlRenderer(std::move(options)));
     State& s = *r->s_;
     const std::string v = "#version 330 core\n";
@@ -603,7 +611,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             hi = lo + glm::vec2(extent);
             float zNear = lc.min.z - 1, zFar = std::max(lc.max.z, fMax.z) + 1;
             s.lightViewProjection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, zNear, zFar) * lightView;
-            s.queue.ShadowGroups(s.shadowGroups, texel);
+            s.queue.ShadowGroups(s.shadowGroups, texel, &s.lightViewProjection);
             s.instances.clear();
             for (const auto& g : s.shadowGroups)
                 for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
