@@ -69,8 +69,10 @@ public:
     // The visible part of the frame for one camera.
     void BuildPass(Camera& camera, CameraPass& out) const;
     // Mesh casters grouped for the shadow pass (layers are not culled: what is hidden still shades),
-    // cut by their size in shadow texels of `texel` world units (0: full detail).
-    void ShadowGroups(std::vector<MeshGroup>& out, float texel = 0) const;
+    // cut by their size in shadow texels of `texel` world units (0: full detail, none left out as too
+    // small); with `lightBox` (the light's view-projection) only those inside it.
+    void ShadowGroups(std::vector<MeshGroup>& out, float texel = 0,
+                      const glm::mat4* lightBox = nullptr) const;
     // Sprites the camera sees, far to near.
     void VisibleSprites(const Camera& camera, std::vector<const SpriteItem*>& out);
     // World bounds of everything that casts a shadow; false when nothing does.
