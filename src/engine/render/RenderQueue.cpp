@@ -107,6 +107,7 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
             const auto& mesh = mr->GetMesh();
             if (!mesh || mesh->indices.empty()) return;
             MeshItem item;
+            item.source = mr;
             item.mesh = mesh.get();
             for (int d = 0; d < kMeshDetails; ++d) item.details[d] = mr->GetMesh(MeshDetail(d)).get();
             item.model = mr->GetTransform().LocalToWorld();

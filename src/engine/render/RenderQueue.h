@@ -22,6 +22,7 @@ class World;
 class Renderer;
 
 struct MeshItem {
+    const void* source = nullptr;            // the renderer it stands for, followed from frame to frame
     const Mesh* mesh = nullptr;              // at full detail
     const Mesh* details[kMeshDetails] = {};  // by MeshDetail; all the same for a mesh made by code
     glm::mat4 model{1};
