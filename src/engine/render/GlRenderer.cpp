@@ -27,6 +27,9 @@ constexpr int kMeshUnusedFrames = 300;  // GPU copies of meshes nobody drew for 
 // A caster whose place has not changed for this many frames goes into the shadow map of the casters
 // that stand still, which is drawn once and copied under the moving ones each frame.
 constexpr int kStillFrames = 30;
+// Copying that map costs the drawing thread about as much as shading a few thousand vertices: with
+// fewer still vertices than this, every caster is drawn each frame instead.
+constexpr size_t kStillVerticesForACopy = 3000;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kNearestUnit = 2;
@@ -675,6 +678,12 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 if (!moving.items.empty()) s.movingGroups.push_back(std::move(moving));
             }
             std::erase_if(s.stillness, [&](const auto& e) { return e.second.seen != s.frameNumber; });
+            size_t stillVertices = 0;
+            for (const auto& g : s.stillGroups) stillVertices += g.mesh->vertices.size() * g.items.size();
+            if (stillVertices < kStillVerticesForACopy) {
+                s.stillGroups.clear();
+                s.movingGroups = s.shadowGroups;
+            }
         }
         if (fitted && !stats_.shadowReused) {
             glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.fbo);
