@@ -218,6 +218,7 @@ struct GlRenderer::State {
     bool stillShadowValid = false;
     std::unordered_map<const void*, Stillness> stillness;
     std::vector<MeshGroup> stillGroups, movingGroups;
+    glm::mat4 lastLightViewProjection{0};
     Target smoothed;  // the smoothed 3D picture at its own size, when that is smaller than the frame
     // What the shadow map holds: the light's view and every caster's mesh, flags and place. A frame
     // whose casters give the same key draws with the map as it is.
@@ -680,7 +681,11 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             std::erase_if(s.stillness, [&](const auto& e) { return e.second.seen != s.frameNumber; });
             size_t stillVertices = 0;
             for (const auto& g : s.stillGroups) stillVertices += g.mesh->vertices.size() * g.items.size();
-            if (stillVertices < kStillVerticesForACopy) {
+            // While the light's view moves (it follows the camera) the still map would be drawn anew
+            // every frame, and copied for nothing.
+            const bool lightHeld = s.lightViewProjection == s.lastLightViewProjection;
+            s.lastLightViewProjection = s.lightViewProjection;
+            if (stillVertices < kStillVerticesForACopy || !lightHeld) {
                 s.stillGroups.clear();
                 s.movingGroups = s.shadowGroups;
             }
