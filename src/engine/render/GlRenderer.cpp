@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,6 +24,12 @@ namespace eng {
 namespace {
 
 constexpr int kMeshUnusedFrames = 300;  // GPU copies of meshes nobody drew for this long are freed
+// A caster whose place has not changed for this many frames goes into the shadow map of the casters
+// that stand still, which is drawn once and copied under the moving ones each frame.
+constexpr int kStillFrames = 30;
+// Copying that map costs the drawing thread about as much as shading a few thousand vertices: with
+// fewer still vertices than this, every caster is drawn each frame instead.
+constexpr size_t kStillVerticesForACopy = 3000;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kNearestUnit = 2;
@@ -164,6 +171,13 @@ struct Target {
     glm::ivec2 size{0};
 };
 
+// How long a shadow caster has stood where it is.
+struct Stillness {
+    glm::mat4 model{0};
+    int frames = 0;
+    long long seen = 0;
+};
+
 glm::vec3 Linear(const glm::vec4& c) {
     return glm::vec3(c) * glm::vec3(c);
 }
@@ -198,6 +212,13 @@ struct GlRenderer::State {
     GLuint instanceVbo = 0, quadVao = 0, quadVbo = 0, canvasVao = 0, canvasVbo = 0, canvasIbo = 0,
            emptyVao = 0;
     Target scene, frame, shadowMap;
+    // The depth of the casters that stand still, and what it was drawn from (as `shadowKey`).
+    Target stillShadow;
+    std::vector<uint32_t> stillKey, nextStillKey;
+    bool stillShadowValid = false;
+    std::unordered_map<const void*, Stillness> stillness;
+    std::vector<MeshGroup> stillGroups, movingGroups;
+    glm::mat4 lastLightViewProjection{0};
     Target smoothed;  // the smoothed 3D picture at its own size, when that is smaller than the frame
     // What the shadow map holds: the light's view and every caster's mesh, flags and place. A frame
     // whose casters give the same key draws with the map as it is.
@@ -230,6 +251,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
         error = "the renderer needs OpenGL 3.3";
         return nullptr;
     }
+    // The software rasteriser allocates the shaded vertices and the bins of every draw and frees them
+    // after: with the C library's defaults, blocks that size are mapped and unmapped or trimmed off
+    // the heap each time, and their pages fault in again at the next draw, which on a busy stage was a
+    // quarter of the drawing thread's time. Freed memory stays with the process instead.
+    constexpr int kKeepFreed = 256 << 20, kMapAbove = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeepFreed);
+    mallopt(M_MMAP_THRESHOLD, kMapAbove);
     std::unique_ptr<GlRenderer> r(new GlRenderer(std::move(options)));
     State& s = *r->s_;
     const std::string v = "#version 330 core\n";
@@ -323,7 +351,7 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed}) {
+    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed, &s.stillShadow}) {
         glDeleteFramebuffers(1, &t->fbo);
         glDeleteTextures(1, &t->color);
         glDeleteTextures(1, &t->depth);
@@ -597,20 +625,10 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         const bool fitted = lo.x < hi.x && lo.y < hi.y;
         // Snap to whole texels so that the shadows do not crawl as the camera moves.
         const float texel = std::max(hi.x - lo.x, hi.y - lo.y) / float(s.options.shadowMapSize);
-        if (fitted) {
-            float extent = texel * float(s.options.shadowMapSize);
-            lo = glm::floor(lo / texel) * texel;
-            hi = lo + glm::vec2(extent);
-            float zNear = lc.min.z - 1, zFar = std::max(lc.max.z, fMax.z) + 1;
-            s.lightViewProjection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, zNear, zFar) * lightView;
-            s.queue.ShadowGroups(s.shadowGroups, texel);
-            s.instances.clear();
-            for (const auto& g : s.shadowGroups)
-                for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
-            // What decides a texel of the map: the light's view and each caster's mesh, faces and place
-            // (tints and the rest of an instance do not). Bit for bit the same as last frame's: the map
-            // is left as it is.
-            std::vector<uint32_t>& sig = s.nextShadowKey;
+        // What decides a texel of the map: the light's view and each caster's mesh, faces and place
+        // (tints and the rest of an instance do not). Bit for bit the same as last frame's: the map
+        // is left as it is.
+        auto keyOf = [&](const std::vector<MeshGroup>& groups, std::vector<uint32_t>& sig) {
             sig.clear();
             auto add = [&sig](const float* v, size_t n) {
                 size_t at = sig.size();
@@ -619,18 +637,58 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             };
             add(glm::value_ptr(s.lightViewProjection), 16);
             sig.push_back(uint32_t(s.options.shadowMapSize));
-            for (const auto& g : s.shadowGroups) {
+            for (const auto& g : groups) {
                 uint64_t id = g.mesh->Id();
                 sig.insert(sig.end(),
                            {uint32_t(id), uint32_t(id >> 32), uint32_t(g.items.size()),
                             uint32_t(g.closed) | uint32_t(g.mirrored) << 1 | uint32_t(g.dissolving) << 2});
+                for (const MeshItem* m : g.items) {
+                    add(glm::value_ptr(m->model), 16);
+                    add(&m->dissolve, 1);
+                }
             }
-            for (const Instance& in : s.instances) {
-                add(in.model, 16);
-                add(in.extra, 1);
-            }
+        };
+        if (fitted) {
+            float extent = texel * float(s.options.shadowMapSize);
+            lo = glm::floor(lo / texel) * texel;
+            hi = lo + glm::vec2(extent);
+            float zNear = lc.min.z - 1, zFar = std::max(lc.max.z, fMax.z) + 1;
+            s.lightViewProjection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, zNear, zFar) * lightView;
+            s.queue.ShadowGroups(s.shadowGroups, texel, &s.lightViewProjection);
+            keyOf(s.shadowGroups, s.nextShadowKey);
             EnsureShadowTarget(s.shadowMap, s.options.shadowMapSize, s.shadowMapValid);
-            stats_.shadowReused = s.shadowMapValid && sig == s.shadowKey;
+            stats_.shadowReused = s.shadowMapValid && s.nextShadowKey == s.shadowKey;
+            // Casters that have stood still for a while apart from the ones that move. Each keeps its
+            // group's mesh and faces, so that both halves draw as the whole would.
+            s.stillGroups.clear();
+            s.movingGroups.clear();
+            for (const auto& g : s.shadowGroups) {
+                MeshGroup still{g.mesh, g.texture, g.mirrored, g.closed, g.dissolving, {}}, moving = still;
+                for (const MeshItem* m : g.items) {
+                    Stillness& st = s.stillness[m->source];
+                    if (st.seen == s.frameNumber - 1 && st.model == m->model) {
+                        ++st.frames;
+                    } else {
+                        st.model = m->model;
+                        st.frames = 0;
+                    }
+                    st.seen = s.frameNumber;
+                    (st.frames >= kStillFrames ? still : moving).items.push_back(m);
+                }
+                if (!still.items.empty()) s.stillGroups.push_back(std::move(still));
+                if (!moving.items.empty()) s.movingGroups.push_back(std::move(moving));
+            }
+            std::erase_if(s.stillness, [&](const auto& e) { return e.second.seen != s.frameNumber; });
+            size_t stillVertices = 0;
+            for (const auto& g : s.stillGroups) stillVertices += g.mesh->vertices.size() * g.items.size();
+            // While the light's view moves (it follows the camera) the still map would be drawn anew
+            // every frame, and copied for nothing.
+            const bool lightHeld = s.lightViewProjection == s.lastLightViewProjection;
+            s.lastLightViewProjection = s.lightViewProjection;
+            if (stillVertices < kStillVerticesForACopy || !lightHeld) {
+                s.stillGroups.clear();
+                s.movingGroups = s.shadowGroups;
+            }
         }
         if (fitted && !stats_.shadowReused) {
             glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.fbo);
@@ -642,31 +700,69 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glDisable(GL_CULL_FACE);
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(1.5f, 3.0f);
-            glClear(GL_DEPTH_BUFFER_BIT);
             for (Program* p : {&s.shadowDissolve, &s.shadow}) {
                 glUseProgram(p->id);
                 glUniformMatrix4fv(p->U("uViewProjection"), 1, GL_FALSE,
                                    glm::value_ptr(s.lightViewProjection));
             }
-            bool dissolving = false;
+            s.instances.clear();
+            for (const auto* groups : {&s.stillGroups, &s.movingGroups})
+                for (const auto& g : *groups)
+                    for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
             upload();
             // Closed shapes cast with their far side (front faces culled), so that their lit side never
             // shades itself; open meshes from code cast with both sides.
             glCullFace(GL_FRONT);
             size_t first = 0;
-            for (const auto& g : s.shadowGroups) {
-                if (g.dissolving != dissolving) {
-                    dissolving = g.dissolving;
-                    glUseProgram(dissolving ? s.shadowDissolve.id : s.shadow.id);
+            auto drawCasters = [&](const std::vector<MeshGroup>& groups) {
+                bool dissolving = false;
+                glUseProgram(s.shadow.id);
+                for (const auto& g : groups) {
+                    if (g.dissolving != dissolving) {
+                        dissolving = g.dissolving;
+                        glUseProgram(dissolving ? s.shadowDissolve.id : s.shadow.id);
+                    }
+                    if (g.closed) {
+                        glEnable(GL_CULL_FACE);
+                        glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+                    } else {
+                        glDisable(GL_CULL_FACE);
+                    }
+                    drawGroup(*g.mesh, first, g.items.size());
+                    first += g.items.size();
                 }
-                if (g.closed) {
-                    glEnable(GL_CULL_FACE);
-                    glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+            };
+            if (s.stillGroups.empty() || s.movingGroups.empty()) {
+                // All still (a map drawn anew only because the light's view changed) or all moving:
+                // one pass, nothing worth keeping apart.
+                glClear(GL_DEPTH_BUFFER_BIT);
+                drawCasters(s.stillGroups);
+                drawCasters(s.movingGroups);
+            } else {
+                // The still casters' map is drawn again only when one of them moved, went or came, or
+                // the light's view changed; then it is copied under the moving ones.
+                EnsureShadowTarget(s.stillShadow, s.options.shadowMapSize, s.stillShadowValid);
+                keyOf(s.stillGroups, s.nextStillKey);
+                stats_.shadowStillKept = s.stillShadowValid && s.nextStillKey == s.stillKey;
+                if (stats_.shadowStillKept) {
+                    first += [&] {
+                        size_t n = 0;
+                        for (const auto& g : s.stillGroups) n += g.items.size();
+                        return n;
+                    }();
                 } else {
-                    glDisable(GL_CULL_FACE);
+                    glBindFramebuffer(GL_FRAMEBUFFER, s.stillShadow.fbo);
+                    glClear(GL_DEPTH_BUFFER_BIT);
+                    drawCasters(s.stillGroups);
+                    std::swap(s.stillKey, s.nextStillKey);
+                    s.stillShadowValid = true;
                 }
-                drawGroup(*g.mesh, first, g.items.size());
-                first += g.items.size();
+                const GLint n = s.options.shadowMapSize;
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillShadow.fbo);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.shadowMap.fbo);
+                glBlitFramebuffer(0, 0, n, n, 0, 0, n, n, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+                glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.fbo);
+                drawCasters(s.movingGroups);
             }
             glDisable(GL_CULL_FACE);
             glCullFace(GL_BACK);

@@ -39,10 +39,17 @@ Mesh Lathe(const std::vector<ProfilePoint>& profile, int sides, glm::u8vec4 colo
             m.vertices.push_back(v);
         }
     }
+    // Triangles of no area are left out: the rasteriser would shade their corners and set them up
+    // only to find them empty. They are a pole's half of each quad, and the whole band between two
+    // rows at the same place (a sharp rim, where only the normal turns).
+    auto same = [](const ProfilePoint& a, const ProfilePoint& b) { return a.r == b.r && a.y == b.y; };
     for (uint32_t i = 0; i + 1 < profile.size(); ++i) {
+        const ProfilePoint &top = profile[i], &bottom = profile[i + 1];
+        if (same(top, bottom)) continue;
         for (uint32_t j = 0; j < uint32_t(sides); ++j) {
             uint32_t a = i * cols + j, b = a + 1, c = a + cols, d = c + 1;
-            m.indices.insert(m.indices.end(), {a, b, c, b, d, c});
+            if (top.r != 0) m.indices.insert(m.indices.end(), {a, b, c});
+            if (bottom.r != 0) m.indices.insert(m.indices.end(), {b, d, c});
         }
     }
     return m;
@@ -289,7 +296,8 @@ Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
         int bevelSegments, sides, rings, roundSteps;
         bool keepBevel;
     };
-    constexpr Cut kCuts[kMeshDetails] = {{2, 20, 10, 5, true}, {1, 14, 7, 3, true}, {1, 10, 5, 2, false}};
+    constexpr Cut kCuts[kMeshDetails] = {
+        {2, 20, 10, 5, true}, {1, 14, 7, 3, true}, {1, 10, 5, 2, false}, {1, 8, 4, 1, false}};
     const Cut& cut = kCuts[int(d.detail)];
     float bevel = cut.keepBevel ? d.bevel : 0.f;
     int sides = cut.sides, tubeSides = cut.rings;

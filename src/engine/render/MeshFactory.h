@@ -13,9 +13,10 @@ enum class Shape : uint8_t { Box, Cylinder, Sphere, Capsule, Cone, Torus, Wedge 
 
 // How finely a shape is cut. The renderer picks one per camera from the shape's size on screen, and for
 // the shadow map from its size in shadow texels, so that small things cost few vertices. Every detail
-// of a shape fills the same box.
-enum class MeshDetail : uint8_t { Full, Reduced, Coarse };
-constexpr int kMeshDetails = 3;
+// of a shape fills the same box. `Tiny` is for shapes a few pixels across (a figure's eyes and hands
+// seen from afar): a handful of facets, which a blob of that size cannot show.
+enum class MeshDetail : uint8_t { Full, Reduced, Coarse, Tiny };
+constexpr int kMeshDetails = 4;
 
 // What MeshRenderer's fields describe. For round shapes x is the diameter and y the height (for a torus
 // y is the tube's thickness); `bevel` is the rounding radius of edges in the shape's own units.

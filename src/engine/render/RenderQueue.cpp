@@ -23,8 +23,14 @@ constexpr size_t kMaxFillLights = 2;
 // spans a pixel or two and a coarse cut looks the same.
 constexpr float kFullDetailPixels = 60;
 constexpr float kReducedDetailPixels = 14;
-// The shadow map blurs its edges over a few texels: silhouettes there can be coarser still.
+constexpr float kCoarseDetailPixels = 5;
+// A shape whose sphere is under half a pixel (or half a shadow texel) across its radius covers a
+// pixel's centre only now and then: it is left out rather than shaded, clipped and set up.
+constexpr float kHiddenRadius = 0.5f;
+// The shadow map blurs its edges over a few texels: silhouettes there can be coarser still, but not
+// the tiny cut's few facets, whose corners would show in the shadow of anything over a few texels.
 constexpr float kShadowDetailFactor = 0.25f;
+constexpr float kTinyShadowTexels = 8;
 
 // Walks the active tree once, handing each enabled component to `visit`.
 template <typename F>
@@ -77,7 +83,8 @@ bool BoxInFrustum(const glm::mat4& m, const Bounds& b) {
 MeshDetail DetailForRadius(float pixels) {
     if (pixels >= kFullDetailPixels) return MeshDetail::Full;
     if (pixels >= kReducedDetailPixels) return MeshDetail::Reduced;
-    return MeshDetail::Coarse;
+    if (pixels >= kCoarseDetailPixels) return MeshDetail::Coarse;
+    return MeshDetail::Tiny;
 }
 
 void RenderQueue::Gather(World& world, Renderer& textures) {
@@ -100,6 +107,7 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
             const auto& mesh = mr->GetMesh();
             if (!mesh || mesh->indices.empty()) return;
             MeshItem item;
+            item.source = mr;
             item.mesh = mesh.get();
             for (int d = 0; d < kMeshDetails; ++d) item.details[d] = mr->GetMesh(MeshDetail(d)).get();
             item.model = mr->GetTransform().LocalToWorld();
@@ -170,6 +178,7 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
         // camera is cut alike and stays one instanced call.
         float pixels = m.radius * pixelsPerUnit;
         if (perspective) pixels /= std::max((view * glm::vec4(m.bounds.Center(), 1)).z, camera.nearClip);
+        if (pixels < kHiddenRadius) continue;
         const Mesh* mesh = m.details[int(DetailForRadius(pixels))];
         bool dissolving = m.dissolve > 0;
         auto [it, fresh] = groupOf.try_emplace({mesh, m.texture, m.mirrored, dissolving}, out.opaque.size());
@@ -189,15 +198,19 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
                      [&](const MeshItem* a, const MeshItem* b) { return depth(a) > depth(b); });
 }
 
-void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out, float texel) const {
+void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out, float texel, const glm::mat4* lightBox) const {
     out.clear();
     std::map<std::tuple<const Mesh*, bool, bool>, size_t> groupOf;
     for (const auto& m : meshes_) {
         if (m.cast == ShadowCasting::Off || m.tint.a <= 0 || m.dissolve >= 1) continue;
+        // Outside the light's box a caster lands on no texel of the map.
+        if (lightBox && !BoxInFrustum(*lightBox, m.bounds)) continue;
+        if (texel > 0 && m.radius < kHiddenRadius * texel) continue;
         // Only closed shapes are cut coarser: the map holds their far side, which a coarser cut cannot
         // push in front of the lit surface.
         MeshDetail detail = texel > 0 && m.closed ? DetailForRadius(m.radius / texel * kShadowDetailFactor)
                                                   : MeshDetail::Full;
+        if (detail == MeshDetail::Tiny && m.radius >= kTinyShadowTexels * texel) detail = MeshDetail::Coarse;
         const Mesh* mesh = m.details[int(detail)];
         bool dissolving = m.dissolve > 0;
         auto [it, fresh] = groupOf.try_emplace({mesh, m.mirrored, dissolving}, out.size());

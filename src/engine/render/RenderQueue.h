@@ -22,6 +22,7 @@ class World;
 class Renderer;
 
 struct MeshItem {
+    const void* source = nullptr;            // the renderer it stands for, followed from frame to frame
     const Mesh* mesh = nullptr;              // at full detail
     const Mesh* details[kMeshDetails] = {};  // by MeshDetail; all the same for a mesh made by code
     glm::mat4 model{1};
@@ -69,8 +70,10 @@ public:
     // The visible part of the frame for one camera.
     void BuildPass(Camera& camera, CameraPass& out) const;
     // Mesh casters grouped for the shadow pass (layers are not culled: what is hidden still shades),
-    // cut by their size in shadow texels of `texel` world units (0: full detail).
-    void ShadowGroups(std::vector<MeshGroup>& out, float texel = 0) const;
+    // cut by their size in shadow texels of `texel` world units (0: full detail, none left out as too
+    // small); with `lightBox` (the light's view-projection) only those inside it.
+    void ShadowGroups(std::vector<MeshGroup>& out, float texel = 0,
+                      const glm::mat4* lightBox = nullptr) const;
     // Sprites the camera sees, far to near.
     void VisibleSprites(const Camera& camera, std::vector<const SpriteItem*>& out);
     // World bounds of everything that casts a shadow; false when nothing does.

@@ -18,10 +18,11 @@ class World;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    int meshes = 0;             // mesh renderers drawn, over all cameras
-    int instanced = 0;          // of which drawn as instances of a shared call
-    float shadowTexel = 0;      // world size of one shadow-map texel, 0 without shadows
-    bool shadowReused = false;  // no caster moved and the light's view held: last frame's map served
+    int meshes = 0;                // mesh renderers drawn, over all cameras
+    int instanced = 0;             // of which drawn as instances of a shared call
+    float shadowTexel = 0;         // world size of one shadow-map texel, 0 without shadows
+    bool shadowReused = false;     // no caster moved and the light's view held: last frame's map served
+    bool shadowStillKept = false;  // the casters standing still came from their own map, kept as it was
 };
 
 // How a renderer is set up, as the diagnostic tools show it.

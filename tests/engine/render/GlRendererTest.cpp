@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "ToyScene.h"
 #include "engine/platform/Window.h"
@@ -321,6 +322,68 @@ TEST_F(GlRendererTest, ShadowMapIsKeptWhileNothingMovesAndRedrawnWhenACasterDoes
     ASSERT_TRUE(renderer->ReadFrame(second));
     EXPECT_LT(darkBefore * 10, brightnessAt(second, shadowSpot(from)) * 8);
     EXPECT_LT(brightnessAt(second, shadowSpot(to)) * 10, litBefore * 8);
+}
+
+// Casters that stand still are drawn into a map of their own once and copied under the moving ones.
+// Whatever that map holds, every frame must look as if all casters were drawn afresh: a still caster
+// that moves or goes draws the still map again; one that comes is drawn with the moving ones.
+TEST_F(GlRendererTest, StillCastersKeepTheirOwnShadowMapUntilOneOfThemChanges) {
+    static eng::GlRenderer* fresh = [] {
+        std::string error;
+        auto r = eng::GlRenderer::Create(error);
+        EXPECT_TRUE(r) << error;
+        return r.release();
+    }();
+    ASSERT_TRUE(fresh);
+    eng::World world;
+    toy::ToyScene scene = toy::BuildToyScene(world);
+    eng::GameObject* jar = scene.root->FindChild("Jar");
+    ASSERT_TRUE(jar);
+    const glm::ivec2 size{480, 270};
+    eng::Transform& figure = scene.figure->GetTransform();
+    const glm::vec3 home = figure.Position();
+    int step = 0;
+    auto sway = [&] { figure.SetPosition(home + glm::vec3(0.02f * float(++step % 7), 0, 0)); };
+    // Drawn by the renderer under test and by one that has never seen the scene stand still.
+    auto expectAsDrawnAfresh = [&](const char* when) {
+        eng::Picture kept, drawn;
+        ASSERT_TRUE(renderer->ReadFrame(kept));
+        fresh->Render(world, size);
+        EXPECT_FALSE(fresh->Stats().shadowStillKept) << when;
+        ASSERT_TRUE(fresh->ReadFrame(drawn));
+        EXPECT_EQ(kept.pixels, drawn.pixels) << when;
+    };
+    for (int i = 0; i < 40; ++i) {
+        sway();
+        renderer->Render(world, size);
+    }
+    EXPECT_TRUE(renderer->Stats().shadowStillKept);
+    expectAsDrawnAfresh("the figure moving alone");
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool stillMapKept;
+    } changes[] = {
+        {"the jar moved",
+         [&] { jar->GetTransform().SetPosition(jar->GetTransform().Position() + glm::vec3(-0.5f, 0, 0)); },
+         false},
+        {"the jar gone", [&] { jar->SetActive(false); }, false},
+        {"the jar back", [&] { jar->SetActive(true); }, true},
+    };
+    for (const Change& c : changes) {
+        for (int i = 0; i < 40; ++i) {
+            sway();
+            renderer->Render(world, size);
+        }
+        ASSERT_TRUE(renderer->Stats().shadowStillKept) << c.what;
+        c.apply();
+        sway();
+        renderer->Render(world, size);
+        EXPECT_FALSE(renderer->Stats().shadowReused) << c.what;
+        EXPECT_EQ(renderer->Stats().shadowStillKept, c.stillMapKept) << c.what;
+        expectAsDrawnAfresh(c.what);
+    }
 }
 
 TEST(Picture, SvgDecodesAtAnySize) {

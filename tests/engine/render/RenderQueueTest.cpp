@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -109,6 +111,42 @@ TEST_F(RenderQueueTest, ShapesAreCutBySizeOnScreenAndShadowTexels) {
     }
     queue.ShadowGroups(shadows);
     for (const auto& g : shadows) EXPECT_GT(g.mesh->vertices.size(), 24u);
+}
+
+// What cannot show is left out: a shape under half a pixel from the camera's pass, a caster outside the
+// light's box or under half a shadow texel from the shadow pass. A shape a few pixels across is cut tiny.
+TEST_F(RenderQueueTest, WhatCannotShowIsLeftOutAndSmallShapesAreCutTiny) {
+    eng::Camera& cam = Cam(0);
+    eng::MeshRenderer& plain = Block({0, 0, 0});
+    eng::MeshRenderer& speck = Block({0, -1, 0}, 0, eng::Shape::Sphere);
+    speck.size = glm::vec3(0.002f);
+    eng::MeshRenderer& bead = Block({0, 1, 0}, 0, eng::Shape::Sphere);
+    bead.size = glm::vec3(0.06f);
+    eng::MeshRenderer& far = Block({40, 0, 0});
+    queue.Gather(world, textures);
+    auto drawn = [](const std::vector<eng::MeshGroup>& groups, const eng::MeshRenderer& r) {
+        for (const auto& g : groups)
+            for (const auto* m : g.items)
+                if (m->source == &r) return g.mesh;
+        return static_cast<const eng::Mesh*>(nullptr);
+    };
+    queue.BuildPass(cam, pass);
+    EXPECT_TRUE(drawn(pass.opaque, plain));
+    EXPECT_FALSE(drawn(pass.opaque, speck));
+    EXPECT_EQ(drawn(pass.opaque, bead), bead.GetMesh(eng::MeshDetail::Tiny).get());
+    EXPECT_LT(bead.GetMesh(eng::MeshDetail::Tiny)->TriangleCount(),
+              bead.GetMesh(eng::MeshDetail::Coarse)->TriangleCount());
+
+    std::vector<eng::MeshGroup> shadows;
+    const glm::mat4 lightBox = glm::orthoLH_NO(-5.f, 5.f, -5.f, 5.f, -5.f, 5.f);
+    queue.ShadowGroups(shadows, 0.05f, &lightBox);
+    EXPECT_TRUE(drawn(shadows, plain));
+    EXPECT_TRUE(drawn(shadows, bead));
+    EXPECT_FALSE(drawn(shadows, speck));
+    EXPECT_FALSE(drawn(shadows, far));
+    // Without a box and a texel size, every caster is there.
+    queue.ShadowGroups(shadows);
+    for (const auto* r : {&plain, &speck, &bead, &far}) EXPECT_TRUE(drawn(shadows, *r));
 }
 
 TEST_F(RenderQueueTest, CamerasInDepthOrderInactiveLeftOut) {
