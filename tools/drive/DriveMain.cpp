@@ -16,6 +16,7 @@
 #include "core/app/GameLaunch.h"
 #include "core/app/ProgramPaths.h"
 #include "engine/platform/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "steam/host/SteamApiHost.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "window size, 1280x720");
     app.add_option("--fps", fps, "simulated frames a second")->check(CLI::Range(10.0f, 240.0f));
     app.add_flag("--render", render, "draw every frame");
+    std::string drawStates;
+    app.add_option("--draw-states", drawStates,
+                   "write every state the renderer drew with to this file (the warm-up's list)");
     bool plain = false;
     app.add_flag("--plain", plain,
                  "leave out the development tools, as a release build plays (for recordings)");
@@ -154,6 +158,14 @@ int main(int argc, char** argv) {
         if (!driver.Run(parsed.commands)) {
             std::cerr << "jiffy-drive: " << script << ": " << driver.Error() << "\n";
             exitCode = 1;
+        }
+        if (!drawStates.empty()) {
+            std::ofstream out(drawStates);
+            out << eng::DrawStatesJson(host.GetRenderer().DrawStatesSeen());
+            if (!out) {
+                std::cerr << "jiffy-drive: cannot write " << drawStates << "\n";
+                exitCode = 1;
+            }
         }
         if (jiffy::GameFailedToStart()) {
             std::cerr << "jiffy-drive: the game could not start its account service\n";

@@ -13,6 +13,8 @@
 #include "engine/particles/ParticleWorld.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/ProcessMemory.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 
@@ -77,11 +79,20 @@ void Driver::Frame() {
     host_.Frame(1.0f / options_.fps, options_.render);
     clock_ += 1.0 / options_.fps;
     auto t1 = std::chrono::steady_clock::now();
+    // The window is hidden, so the host shows nothing; a player's frame ends by showing the picture,
+    // which waits for the drawing to be done. The whole frame counts that too.
+    eng::Window* window = host_.GetWindow();
+    if (options_.render && window) {
+        host_.GetRenderer().Present(window->DrawableSize());
+        window->SwapBuffers();
+    }
+    auto t2 = std::chrono::steady_clock::now();
     SettleBackgroundWork(host_.GetWorld());  // not counted: the worker runs beside the frame
     double total = std::chrono::duration<double, std::milli>(t1 - t0).count();
     double draw = host_.LastDrawMilliseconds();
     logicMs_.push_back(total - draw);
     drawMs_.push_back(draw);
+    frameMs_.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
     RecordFrame();
 }
 
@@ -306,20 +317,22 @@ void Driver::ReportState() {
 }
 
 void Driver::ReportTiming() {
-    Stats logic = Summarise(logicMs_), draw = Summarise(drawMs_);
-    double total = 0;
-    for (size_t i = 0; i < logicMs_.size(); ++i) total += logicMs_[i] + drawMs_[i];
+    Stats logic = Summarise(logicMs_), draw = Summarise(drawMs_), frame = Summarise(frameMs_);
+    double total = 0;  // the whole frames'
+    for (double ms : frameMs_) total += ms;
     // What the frames weighed at the end: memory, and the particles alive now.
     const eng::ProcessMemory memory = eng::ProcessMemory::Read();
     const eng::ParticleWorld* particles = host_.GetWorld().Service<eng::ParticleWorld>();
     constexpr double kMegabyte = 1024.0 * 1024.0;
     out_(fmt::format(
-        R"({{"frames":{},"logic_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"draw_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"total_ms":{:.3f},"particles":{},"rss_mb":{:.1f},"peak_mb":{:.1f}}})",
-        logicMs_.size(), logic.mean, logic.p99, logic.max, draw.mean, draw.p99, draw.max, total,
-        particles ? particles->LiveParticles() : 0, static_cast<double>(memory.resident) / kMegabyte,
+        R"({{"frames":{},"logic_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"draw_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"frame_ms":{{"mean":{:.3f},"p99":{:.3f},"max":{:.3f}}},"total_ms":{:.3f},"particles":{},"rss_mb":{:.1f},"peak_mb":{:.1f}}})",
+        logicMs_.size(), logic.mean, logic.p99, logic.max, draw.mean, draw.p99, draw.max, frame.mean,
+        frame.p99, frame.max, total, particles ? particles->LiveParticles() : 0,
+        static_cast<double>(memory.resident) / kMegabyte,
         static_cast<double>(memory.peakResident) / kMegabyte));
     logicMs_.clear();
     drawMs_.clear();
+    frameMs_.clear();
 }
 
 bool Driver::Execute(const Command& c) {

@@ -58,7 +58,8 @@ private:
     bool padPresent_ = false;
     glm::vec2 mouse_{0};
     uint64_t rng_;
-    std::vector<double> logicMs_, drawMs_;
+    // Per frame: apart from drawing, drawing, and the whole frame by the wall clock (with showing).
+    std::vector<double> logicMs_, drawMs_, frameMs_;
     // Simulated seconds since the stage was entered or the solution began: `at` waits against it, so
     // that the frames an input takes never push later presses back, whatever the frame rate.
     double clock_ = 0;

@@ -3,7 +3,11 @@
 #   tools/scripts/bench.sh BIN_DIR [--json]
 # BIN_DIR holds the release programs (jiffy-drive, render_bench). Frames are drawn at 1280x720 on
 # whatever OpenGL the machine has, hidden; on a machine without a GPU that is the software rasteriser,
-# whose figures depend on how busy the other cores are: the load average is printed with them.
+# whose figures depend on how busy the other cores are: the load average is printed with them. The
+# budgets hold for 8 cores: on a machine with more, every measured program runs on the first 8.
+# A whole frame is the wall clock from one frame's start to the next (logic, drawing and showing the
+# picture); stages and screens are met as a player meets them, after the intro and the title (whose
+# opening draws the renderer's warm-up) have been shown.
 #
 # The busiest stage of each kind is found by a measure, not named: every stage that has a recorded
 # solution is entered and watched for two seconds without drawing, and the one with the most live
@@ -42,20 +46,32 @@ top() {  # json-line key -> value of a top-level key that follows the groups
 }
 # Runs a script (standard input) through jiffy-drive; its lines go to $work/out. Fails as it does.
 play() {
-    "$drive" "$@" - >"$work/out" 2>"$work/err"
+    "${pin[@]}" "$drive" "$@" - >"$work/out" 2>"$work/err"
 }
 frame_row() {  # what timing-line [note]
-    local dp99 dmean lmean lp99
-    dp99=$(ms "$2" draw_ms p99)
+    local fp99 fmean fmax dmean lmean lp99
+    fp99=$(ms "$2" frame_ms p99)
+    fmean=$(ms "$2" frame_ms mean)
+    fmax=$(ms "$2" frame_ms max)
     dmean=$(ms "$2" draw_ms mean)
     lmean=$(ms "$2" logic_ms mean)
     lp99=$(ms "$2" logic_ms p99)
-    add "whole frame: $1" "16.7 ms p99" "$dp99 ms p99 ($dmean mean, logic $lmean/$lp99)${3:-}" \
-        "$(verdict "$dp99" 16.7)"
+    add "whole frame: $1" "16.7 ms p99" \
+        "$fp99 ms p99 ($fmean mean, $fmax max; drawing $dmean, logic $lmean/$lp99)${3:-}" "$(verdict "$fp99" 16.7)"
 }
 
 load=$(cut -d' ' -f1 /proc/loadavg)
 cores=$(nproc)
+# The budgets are for 8 cores: a bigger machine lends the measured programs only 8 of its own.
+pin=()
+used=$cores
+if ((cores > 8)) && command -v taskset >/dev/null; then
+    pin=(taskset -c 0-7)
+    used=8
+fi
+# What a player has seen before a screen or stage: the intro, skipped through, and the title once it
+# has faded in (its opening finishes the renderer's warm-up).
+boot=$'wait 0.3\npress Return\nwait 0.3\npress Return\nwait 0.3\npress Return\nuntil scene 4\nwait 1\n'
 started=$(date +%s)
 
 # Whole frames drawn by the renderer, one scene after the other.
@@ -65,7 +81,7 @@ for scene in toy blocks canvas; do
         blocks) what="renderer: busy stage (workshop + 360 blocks)" ;;
         canvas) what="renderer: busy stage under a 12-panel screen" ;;
     esac
-    if [ -x "$bin/render_bench" ] && line=$("$bin/render_bench" --scene "$scene" --frames "$frames" 2>/dev/null); then
+    if [ -x "$bin/render_bench" ] && line=$("${pin[@]}" "$bin/render_bench" --scene "$scene" --frames "$frames" 2>/dev/null); then
         p99=$(field "$line" p99_ms)
         mean=$(field "$line" mean_ms)
         add "whole frame: $what" "16.7 ms p99" "$p99 ms p99 ($mean ms mean)" "$(verdict "$p99" 16.7)"
@@ -104,13 +120,13 @@ else
             add "whole frame: $1" "16.7 ms p99" "failed: $(tail -n 1 "$work/err")" "over"
         fi
     }
-    screen_row "title screen" $'wait 0.5\ntiming\nwait 5\ntiming'
+    screen_row "title screen" "${boot}timing"$'\nwait 5\ntiming'
     for screen in main_menu world_select stage_select run_select collection records daily_draw player_card options; do
-        screen_row "screen $screen" "$(printf 'screen %s\nwait 1.5\ntiming\nwait 4\ntiming' "$screen")"
+        screen_row "screen $screen" "$boot$(printf 'screen %s\nwait 1.5\ntiming\nwait 4\ntiming' "$screen")"
     done
     # The results screen is reached by a cleared stage; its first seconds count the rewards up.
     screen_row "screen results (after board 1)" \
-        $'stage board 1\nsolve\nuntil cleared\nwait 3\npress Return\nuntil scene 10\ntiming\nwait 5\ntiming'
+        "$boot"$'stage board 1\nsolve\nuntil cleared\nwait 3\npress Return\nuntil scene 10\ntiming\nwait 5\ntiming'
 
     # The stages that have a recorded solution, per kind.
     candidates() {  # kind -> numbers
@@ -155,10 +171,12 @@ else
     for stage in "${chosen[@]}"; do
         stage=$(xargs <<<"$stage")
         kind=${stage% *}
-        if printf 'stage %s\ntiming\nsolve\ntiming\n' "$stage" | play --render &&
-            [ "$(wc -l <"$work/out")" -ge 2 ]; then
-            enter=$(sed -n 1p "$work/out")
-            line=$(sed -n 2p "$work/out")
+        # Lines: the boot (left out), entering the stage (from the request to the player's control,
+        # every frame drawn), and its play.
+        if printf '%stiming\nstage %s\ntiming\nsolve\ntiming\n' "$boot" "$stage" | play --render &&
+            [ "$(wc -l <"$work/out")" -ge 3 ]; then
+            enter=$(sed -n 2p "$work/out")
+            line=$(sed -n 3p "$work/out")
             lmean=$(ms "$line" logic_ms mean)
             lp99=$(ms "$line" logic_ms p99)
             lok=$(awk -v m="$lmean" -v p="$lp99" 'BEGIN { print (m <= 1 && p <= 4) ? "ok" : "over" }')
@@ -173,7 +191,7 @@ else
     done
 
     # The burst stage has no solution: twenty bursts of ten homing pieces, a quarter second apart.
-    script=$'stage burst 1\ntiming\n'
+    script="$boot"$'stage burst 1\ntiming\n'
     for _ in $(seq 20); do script+=$'press pad.south\nwait 0.25\n'; done
     script+=$'wait 1\ntiming'
     if play --render <<<"$script" && [ "$(wc -l <"$work/out")" -ge 2 ]; then
@@ -258,10 +276,10 @@ if $json; then
     for row in "${rows[@]}"; do
         IFS='|' read -r what budget measured state <<<"$row"
         printf '{"what": "%s", "budget": "%s", "measured": "%s", "verdict": "%s", "load": %s, "cores": %s}\n' \
-            "$what" "$budget" "$measured" "$state" "$load" "$cores"
+            "$what" "$budget" "$measured" "$state" "$load" "$used"
     done
 else
-    echo "Budgets on $cores cores at 1280x720; load average $load at the start, $load_end at the end; $(($(date +%s) - started)) s"
+    echo "Budgets on $used of $cores cores at 1280x720; load average $load at the start, $load_end at the end; $(($(date +%s) - started)) s"
     printf '%-48s  %-20s  %-60s  %s\n' "what" "budget" "measured" "verdict"
     for row in "${rows[@]}"; do
         IFS='|' read -r what budget measured state <<<"$row"

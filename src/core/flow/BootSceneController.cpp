@@ -4,6 +4,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/GameSaveRules.h"
 #include "core/audio/AudioManager.h"
+#include "core/flow/BootSceneStarter.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "save/data/SaveData.h"
@@ -15,6 +16,7 @@ namespace jiffy {
 eng::Routine BootSceneController::BootSceneRoutine() {
     states_.Request(BootState::Settings);
     while (!done_) {
+        StepRenderWarmup(GetWorld(), kWarmupFrameBudgetMs);
         if (GetWorld().GetTime().timeScale != 0) {
             UpdateState();
             CheckState();

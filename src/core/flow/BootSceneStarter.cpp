@@ -2,13 +2,42 @@
 
 #include "core/app/AppRoot.h"
 #include "core/app/GameManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
 
 namespace jiffy {
+namespace {
+
+constexpr const char* kWarmupFile = "config/render_warmup.json";
+
+}  // namespace
+
+void QueueRenderWarmup(eng::World& world) {
+    auto* renderer = world.Service<eng::Renderer>();
+    auto* assets = world.Service<eng::AssetStore>();
+    if (!renderer || !assets) return;
+    std::string error;
+    auto text = assets->ReadText(kWarmupFile, &error);
+    std::vector<eng::DrawState> states;
+    if (!text || !eng::ParseDrawStates(*text, states, error)) {
+        eng::Log::Error("content/{}: {}", kWarmupFile, error);
+        return;
+    }
+    renderer->Warmup().Queue(states);
+}
+
+void StepRenderWarmup(eng::World& world, double budgetMs) {
+    if (auto* renderer = world.Service<eng::Renderer>())
+        renderer->Warmup().Step(*renderer, budgetMs < 0 ? 1e9 : budgetMs);
+}
 
 eng::Routine BootSceneStarter::BootWaitRoutine() {
     GameManager::SetBackdropActive(false);
     while (!AppRoot::Exists() || !AppRoot::Instance()->IsContentReady) co_await eng::NextFrame{};
+    QueueRenderWarmup(GetWorld());
     RequestScene(SceneId::Intro);
 }
 

@@ -4,6 +4,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/GameObjectUtil.h"
 #include "core/app/ScreenFader.h"
+#include "core/flow/BootSceneStarter.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
@@ -38,6 +39,7 @@ void IntroSequenceController::Fade(bool in) {
 }
 
 void IntroSequenceController::Update() {
+    StepRenderWarmup(GetWorld(), kWarmupFrameBudgetMs);
     if (GetWorld().GetTime().timeScale == 0) return;
     EnterState();
     UpdateState(GetWorld().GetTime().deltaTime);

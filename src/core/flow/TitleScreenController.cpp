@@ -4,6 +4,7 @@
 #include "core/app/GameObjectUtil.h"
 #include "core/app/ScreenFader.h"
 #include "core/audio/SoundNames.h"
+#include "core/flow/BootSceneStarter.h"
 #include "core/flow/TitleFigure.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Host.h"
@@ -61,6 +62,10 @@ eng::Routine TitleScreenController::TitleScreenRoutine() {
 
     FadeIn(0.5f);
     while (!leaving_) {
+        // What the intro left of the renderer's warm-up is drawn while the title fades in; the frame
+        // the fade settles in finishes it, so that every frame after the fade is a plain one.
+        if (states_.Current() == TitleState::FadingIn)
+            StepRenderWarmup(GetWorld(), IsFadeSettled() ? -1 : kWarmupFrameBudgetMs);
         if (GetWorld().GetTime().timeScale != 0) {
             EnterState();
             UpdateState();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <set>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -177,6 +178,57 @@ struct Stillness {
     int frames = 0;
     long long seen = 0;
 };
+bool PowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+TextureKind KindOf(const TextureDesc& d) {
+    return {true,
+            d.format == TextureFormat::R8,
+            d.linear,
+            d.mipmaps,
+            d.repeat,
+            PowerOfTwo(d.width),
+            PowerOfTwo(d.height)};
+}
+
+// A render target's picture as a texture is read: its size, one level, clamped.
+TextureKind KindOfTarget(glm::ivec2 size, bool linear) {
+    return {true, false, linear, false, false, PowerOfTwo(size.x), PowerOfTwo(size.y)};
+}
+
+DrawState Drawn(DrawProgram program, int variant, int blend, bool depthTest, bool depthWrite,
+                DrawTarget target, const GpuTexture* texture = nullptr) {
+    DrawState d;
+    d.program = program;
+    d.variant = variant;
+    d.blend = blend;
+    d.depthTest = depthTest;
+    d.depthWrite = depthWrite;
+    d.target = target;
+    if (texture) d.texture = KindOf(texture->desc);
+    return d;
+}
+
+int BlendIndex(BlendMode mode) {
+    return 1 + static_cast<int>(mode);
+}
+
+DrawState MipmapState(const TextureDesc& desc) {
+    DrawState d;
+    d.op = DrawOp::Mipmaps;
+    d.texture = KindOf(desc);
+    return d;
+}
+
+DrawState BlitState(glm::ivec2 from, glm::ivec2 to, bool linear, DrawTarget target) {
+    DrawState d;
+    d.op = DrawOp::Blit;
+    d.variant = from != to ? 1 : 0;  // scaled: a copy of the same size takes another road
+    d.target = target;
+    d.texture = KindOfTarget(from, linear);
+    return d;
+}
 
 glm::vec3 Linear(const glm::vec4& c) {
     return glm::vec3(c) * glm::vec3(c);
@@ -240,6 +292,15 @@ struct GlRenderer::State {
     // Light and fog of the frame, set once, used by every camera.
     glm::mat4 lightViewProjection{1};
     bool shadowsOn = false;
+    // Every state drawn with, in the order met (see RenderWarmup), and what the warm-up draws with.
+    std::set<DrawState> seen;
+    std::vector<DrawState> seenOrder;
+    void Note(const DrawState& d) {
+        if (seen.insert(d).second) seenOrder.push_back(d);
+    }
+    Target warmScene, warmColour, warmDepth;
+    std::vector<std::pair<TextureKind, TextureId>> warmTextures;
+    GpuMesh warmMesh;
 };
 
 GlRenderer::GlRenderer(GlRendererOptions options) : s_(std::make_unique<State>()) {
@@ -351,7 +412,11 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed, &s.stillShadow}) {
+    glDeleteVertexArrays(1, &s.warmMesh.vao);
+    glDeleteBuffers(1, &s.warmMesh.vbo);
+    glDeleteBuffers(1, &s.warmMesh.ibo);
+    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed, &s.stillShadow, &s.warmScene, &s.warmColour,
+                      &s.warmDepth}) {
         glDeleteFramebuffers(1, &t->fbo);
         glDeleteTextures(1, &t->color);
         glDeleteTextures(1, &t->depth);
@@ -389,7 +454,10 @@ TextureId GlRenderer::CreateTexture(const TextureDesc& desc, const void* pixels)
     GLint wrap = desc.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (desc.mipmaps && pixels) glGenerateMipmap(GL_TEXTURE_2D);
+    if (desc.mipmaps && pixels) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        s_->Note(MipmapState(desc));
+    }
     TextureId id = s_->nextTexture++;
     s_->textures[id] = t;
     return id;
@@ -414,7 +482,10 @@ void GlRenderer::UpdateTexture(TextureId id, int x, int y, int width, int height
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    if (d.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (d.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        s_->Note(MipmapState(d));
+    }
 }
 
 void GlRenderer::DestroyTexture(TextureId id) {
@@ -490,6 +561,28 @@ void FillInstance(Instance& out, const MeshItem& m) {
     out.extra[1] = m.receiveShadows ? 1.f : 0.f;
 }
 
+// Fills a mesh's vertex array (made, with its two buffers, by the caller).
+void UploadMesh(GpuMesh& g, const Mesh& mesh) {
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          (void*)offsetof(MeshVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                          (void*)offsetof(MeshVertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+    g.count = GLsizei(mesh.indices.size());
+}
+
 // Points the instance attributes of the bound vertex array at `first` in the instance buffer.
 void BindInstances(GLuint buffer, size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -562,26 +655,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glGenVertexArrays(1, &g.vao);
             glGenBuffers(1, &g.vbo);
             glGenBuffers(1, &g.ibo);
-            glBindVertexArray(g.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)),
-                         mesh.vertices.data(), GL_STATIC_DRAW);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(),
-                         GL_STATIC_DRAW);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  (void*)offsetof(MeshVertex, position));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  (void*)offsetof(MeshVertex, normal));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                                  (void*)offsetof(MeshVertex, color));
-            glEnableVertexAttribArray(3);
-            glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  (void*)offsetof(MeshVertex, uv));
-            g.count = GLsizei(mesh.indices.size());
+            UploadMesh(g, mesh);
         }
         g.lastUsed = s.frameNumber;
         return g;
@@ -722,6 +796,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                         dissolving = g.dissolving;
                         glUseProgram(dissolving ? s.shadowDissolve.id : s.shadow.id);
                     }
+                    s.Note(Drawn(dissolving ? DrawProgram::ShadowDissolve : DrawProgram::Shadow, 0, 0, true,
+                                 true, DrawTarget::Depth));
                     if (g.closed) {
                         glEnable(GL_CULL_FACE);
                         glFrontFace(g.mirrored ? GL_CCW : GL_CW);
@@ -788,6 +864,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.scene.fbo);
             glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
                               size == sceneSize ? GL_NEAREST : GL_LINEAR);
+            s.Note(BlitState(size, sceneSize, size != sceneSize, DrawTarget::Scene));
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
             glClearColor(0, 0, 0, 1);
@@ -821,6 +898,9 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBindVertexArray(s.emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats_.drawCalls;
+            DrawState smoothing = Drawn(DrawProgram::Smoothing, 0, 0, false, false, DrawTarget::Colour);
+            smoothing.texture = KindOfTarget(sceneSize, true);
+            s.Note(smoothing);
             picture = &s.smoothed;
         }
         if (!s.options.antialias || stretch) {
@@ -828,6 +908,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.frame.fbo);
             glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                               stretch ? GL_LINEAR : GL_NEAREST);
+            s.Note(BlitState(sceneSize, size, stretch, DrawTarget::Colour));
         }
         glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
         s.stage = State::Stage::Frame;
@@ -884,7 +965,10 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             auto tex = s.textures.find(b.texture);
             bool textured = tex != s.textures.end();
             if (textured) glBindTexture(GL_TEXTURE_2D, tex->second.id);
-            Program& p = s.canvas.Use((textured ? kTextured : 0) | (b.dissolve > 0 ? kDissolve : 0));
+            const int variant = (textured ? kTextured : 0) | (b.dissolve > 0 ? kDissolve : 0);
+            Program& p = s.canvas.Use(variant);
+            s.Note(Drawn(DrawProgram::Canvas, variant, BlendIndex(b.blend), false, false, DrawTarget::Colour,
+                         textured ? &tex->second : nullptr));
             glUniform2f(p.U("uTarget"), float(size.x), float(size.y));
             glUniform1f(p.U("uDissolve"), b.dissolve);
             glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
@@ -953,11 +1037,14 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         const int sceneBits = (s.shadowsOn ? kShadows : 0) | fogMode << kFogShift;
         float softness = key ? key->shadowSoftness : 1.f;
         glm::vec2 shadowStep = glm::vec2(softness / float(kShadowReferenceSize));
-        auto useMesh = [&](bool dissolving, TextureId texture) -> Program& {
+        auto useMesh = [&](bool dissolving, TextureId texture, bool transparent) -> Program& {
             auto it = s.textures.find(texture);
             bool textured = it != s.textures.end();
             if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
-            Program& p = s.mesh.Use(sceneBits | (dissolving ? kDissolve : 0) | (textured ? kTextured : 0));
+            const int variant = sceneBits | (dissolving ? kDissolve : 0) | (textured ? kTextured : 0);
+            Program& p = s.mesh.Use(variant);
+            s.Note(Drawn(DrawProgram::Mesh, variant, transparent ? BlendIndex(BlendMode::Alpha) : 0, true,
+                         !transparent, DrawTarget::Scene, textured ? &it->second : nullptr));
             if (p.stamp == passStamp) return p;
             p.stamp = passStamp;
             glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -981,7 +1068,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         };
         size_t first = 0;
         for (const auto& g : s.pass.opaque) {
-            useMesh(g.dissolving, g.texture);
+            useMesh(g.dissolving, g.texture, false);
             glFrontFace(g.mirrored ? GL_CCW : GL_CW);
             drawGroup(*g.mesh, first, g.items.size());
             stats_.meshes += int(g.items.size());
@@ -997,6 +1084,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glm::mat4 inv = glm::inverse(viewProj);
             glUniformMatrix4fv(s.sky.U("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
             glUniform1i(s.sky.U("uOrthographic"), camera->projection == Projection::Orthographic ? 1 : 0);
+            s.Note(Drawn(DrawProgram::Sky, 0, 0, true, false, DrawTarget::Scene));
             glUniform3fv(s.sky.U("uTop"), 1, glm::value_ptr(glm::vec3(settings.sky.top)));
             glUniform3fv(s.sky.U("uHorizon"), 1, glm::value_ptr(glm::vec3(settings.sky.horizon)));
             glUniform3fv(s.sky.U("uBottom"), 1, glm::value_ptr(glm::vec3(settings.sky.bottom)));
@@ -1011,7 +1099,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             SetBlend(BlendMode::Alpha);
             glDepthMask(GL_FALSE);
             for (const MeshItem* m : s.pass.transparent) {
-                useMesh(m->dissolve > 0, m->texture);
+                useMesh(m->dissolve > 0, m->texture, true);
                 glFrontFace(m->mirrored ? GL_CCW : GL_CW);
                 drawGroup(*m->mesh, first++, 1);
                 ++stats_.meshes;
@@ -1081,7 +1169,10 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 auto it = s.textures.find(run.texture);
                 bool textured = it != s.textures.end();
                 if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
-                Program& p = s.quad.Use(fogMode << kFogShift | (textured ? kTextured : 0));
+                const int variant = fogMode << kFogShift | (textured ? kTextured : 0);
+                Program& p = s.quad.Use(variant);
+                s.Note(Drawn(DrawProgram::Sprite, variant, BlendIndex(run.blend), true, false,
+                             DrawTarget::Scene, textured ? &it->second : nullptr));
                 if (p.stamp != passStamp) {
                     p.stamp = passStamp;
                     glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -1129,6 +1220,7 @@ void GlRenderer::Present(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, s.frame.size.x, s.frame.size.y, 0, 0, windowSize.x, windowSize.y,
                       GL_COLOR_BUFFER_BIT, s.frame.size == windowSize ? GL_NEAREST : GL_LINEAR);
+    s.Note(BlitState(s.frame.size, windowSize, s.frame.size != windowSize, DrawTarget::Colour));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -1150,6 +1242,196 @@ bool GlRenderer::ReadFrame(Picture& out) {
     size_t stride = size_t(size.x) * 4;
     for (int y = 0; y < size.y; ++y)
         std::memcpy(&out.pixels[size_t(y) * stride], &rows[size_t(size.y - 1 - y) * stride], stride);
+    return true;
+}
+
+// ---------------------------------------------------------------- warm-up
+
+long long GlRenderer::FramesDrawn() const {
+    return s_->frameNumber;
+}
+
+std::vector<DrawState> GlRenderer::DrawStatesSeen() const {
+    return s_->seenOrder;
+}
+
+namespace {
+
+constexpr int kWarmSize = 8;  // pixels along a side of the warm-up's targets
+
+// A side of that kind: 4 is a power of two, 6 is not.
+glm::ivec2 SizeOfKind(const TextureKind& k) {
+    return {k.potWidth ? 4 : 6, k.potHeight ? 4 : 6};
+}
+
+}  // namespace
+
+// Draws one small triangle with the state's program, blending, depth and texture kind into a target of
+// the same format as the frame's, so that the driver builds its code for that combination now. Only
+// what the driver's code depends on is matched; uniforms and vertex data are left as they fall.
+bool GlRenderer::WarmUp(const DrawState& st) {
+    State& s = *s_;
+    s.Note(st);
+    // The small targets: colour and depth like the 3D picture, colour like the frame, depth like the
+    // shadow map.
+    EnsureTarget(s.warmScene, glm::ivec2(kWarmSize), true);
+    EnsureTarget(s.warmColour, glm::ivec2(kWarmSize), false);
+    if (!s.warmDepth.fbo) {
+        bool unused = false;
+        EnsureShadowTarget(s.warmDepth, kWarmSize, unused);
+    }
+    auto textureOfKind = [&](const TextureKind& k) -> TextureId {
+        for (const auto& [kind, id] : s.warmTextures)
+            if (kind == k) return id;
+        TextureDesc desc;
+        glm::ivec2 size = SizeOfKind(k);
+        desc.width = size.x;
+        desc.height = size.y;
+        desc.format = k.r8 ? TextureFormat::R8 : TextureFormat::Rgba8;
+        desc.linear = k.linear;
+        desc.mipmaps = k.mipmaps;
+        desc.repeat = k.repeat;
+        std::vector<uint8_t> pixels(size_t(size.x * size.y) * 4, 255);
+        TextureId id = CreateTexture(desc, pixels.data());
+        s.warmTextures.emplace_back(k, id);
+        return id;
+    };
+    if (st.op == DrawOp::Mipmaps) {
+        TextureId id = textureOfKind(st.texture);
+        glBindTexture(GL_TEXTURE_2D, s.textures[id].id);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return true;
+    }
+    Target& target = st.target == DrawTarget::Scene    ? s.warmScene
+                     : st.target == DrawTarget::Colour ? s.warmColour
+                                                       : s.warmDepth;
+    if (st.op == DrawOp::Blit) {
+        // From a picture of that kind's sides, scaled or not as the frame's copy was.
+        Target from;
+        const glm::ivec2 fromSize = SizeOfKind(st.texture);
+        EnsureTarget(from, fromSize, false);
+        const glm::ivec2 toSize = st.variant ? glm::ivec2(kWarmSize) : fromSize;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo);
+        glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                          st.texture.linear ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &from.fbo);
+        glDeleteTextures(1, &from.color);
+        return true;
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(0, 0, kWarmSize, kWarmSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    if (st.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(st.depthWrite ? GL_TRUE : GL_FALSE);
+    if (st.blend > 0)
+        SetBlend(static_cast<BlendMode>(st.blend - 1));
+    else
+        glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+    if (st.texture.used) glBindTexture(GL_TEXTURE_2D, s.textures[textureOfKind(st.texture)].id);
+
+    auto meshTriangle = [&] {
+        if (!s.warmMesh.vao) {
+            Mesh m;
+            m.vertices.resize(3);
+            m.vertices[1].position = {1, 0, 0};
+            m.vertices[2].position = {0, 1, 0};
+            m.indices = {0, 1, 2};
+            glGenVertexArrays(1, &s.warmMesh.vao);
+            glGenBuffers(1, &s.warmMesh.vbo);
+            glGenBuffers(1, &s.warmMesh.ibo);
+            UploadMesh(s.warmMesh, m);
+        }
+        Instance one{};
+        glm::mat4 model(1);
+        std::memcpy(one.model, glm::value_ptr(model), sizeof one.model);
+        glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof one, &one, GL_STREAM_DRAW);
+        glBindVertexArray(s.warmMesh.vao);
+        BindInstances(s.instanceVbo, 0);
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    };
+    switch (st.program) {
+        case DrawProgram::Mesh: {
+            bool valid = s.shadowMapValid;
+            EnsureShadowTarget(s.shadowMap, s.options.shadowMapSize, valid);
+            s.shadowMapValid = valid;
+            glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+            glBindTexture(GL_TEXTURE_2D, s.shadowMap.depth);
+            glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+            s.mesh.Use(st.variant);
+            meshTriangle();
+            break;
+        }
+        case DrawProgram::Shadow:
+        case DrawProgram::ShadowDissolve:
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.5f, 3.0f);
+            glUseProgram(st.program == DrawProgram::Shadow ? s.shadow.id : s.shadowDissolve.id);
+            meshTriangle();
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            break;
+        case DrawProgram::Sprite: {
+            s.quad.Use(st.variant);
+            QuadVertex v[3] = {{{0, 0, 0}, {0, 0}, glm::u8vec4(255)},
+                               {{1, 0, 0}, {1, 0}, glm::u8vec4(255)},
+                               {{0, 1, 0}, {0, 1}, glm::u8vec4(255)}};
+            glBindVertexArray(s.quadVao);
+            glBindBuffer(GL_ARRAY_BUFFER, s.quadVbo);
+            glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        }
+        case DrawProgram::Canvas: {
+            Program& p = s.canvas.Use(st.variant);
+            glUniform2f(p.U("uTarget"), float(kWarmSize), float(kWarmSize));
+            Vertex2D v[3] = {{{0, 0}, {0, 0}, glm::u8vec4(255)},
+                             {{kWarmSize, 0}, {1, 0}, glm::u8vec4(255)},
+                             {{0, kWarmSize}, {0, 1}, glm::u8vec4(255)}};
+            uint32_t indices[3] = {0, 1, 2};
+            glBindVertexArray(s.canvasVao);
+            glBindBuffer(GL_ARRAY_BUFFER, s.canvasVbo);
+            glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            break;
+        }
+        case DrawProgram::Sky:
+            glUseProgram(s.sky.id);
+            glBindVertexArray(s.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        case DrawProgram::Smoothing:
+            glUseProgram(s.fxaa.id);
+            glActiveTexture(GL_TEXTURE0 + kNearestUnit);
+            glBindTexture(GL_TEXTURE_2D, s.textures[textureOfKind(st.texture)].id);
+            glBindSampler(kNearestUnit, s.nearestSampler);
+            glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+            glBindVertexArray(s.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        case DrawProgram::None:
+            break;
+    }
+    // Back to the state a frame leaves behind.
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR)
+        Log::Error("OpenGL error {} while warming up {}", e, st.Text());
     return true;
 }
 

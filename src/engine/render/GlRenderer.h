@@ -41,6 +41,9 @@ public:
     void Present(glm::ivec2 windowSize) override;
     bool ReadFrame(Picture& out) override;
     RendererSettings Settings() const override;
+    long long FramesDrawn() const override;
+    std::vector<DrawState> DrawStatesSeen() const override;
+    bool WarmUp(const DrawState& state) override;
 
 private:
     struct State;

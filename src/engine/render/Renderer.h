@@ -10,6 +10,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/RenderWarmup.h"
 
 namespace eng {
 
@@ -59,6 +60,17 @@ public:
     // The null renderer draws nothing and keeps the defaults.
     virtual RendererSettings Settings() const { return {}; }
 
+    // Frames drawn so far (the null renderer draws none).
+    virtual long long FramesDrawn() const { return 0; }
+    // Every state the renderer has drawn with since it was made, warm-up included, in the order met.
+    virtual std::vector<DrawState> DrawStatesSeen() const { return {}; }
+    // Draws once with that state into small targets of its own, so that the driver has built what it
+    // needs before a frame does; false when there is nothing to build (the null renderer).
+    virtual bool WarmUp(const DrawState& state) { return false; }
+    // The states queued to be drawn ahead of need, stepped by whoever owns the moments that may take
+    // the time (the boot and the title's opening).
+    RenderWarmup& Warmup() { return warmup_; }
+
 protected:
     // Calls every source; screen canvases sorted by key, the order of adding kept between equals.
     std::vector<CanvasDrawSource*> ScreenCanvases() const;
@@ -72,6 +84,7 @@ private:
     std::vector<CanvasDrawSource*> canvases_;
     std::vector<BillboardSource*> billboards_;
     TextureLoader loader_;
+    RenderWarmup warmup_;
     std::unordered_map<std::string, TextureId> keyed_;
 };
 
