@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasWalker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -37,6 +38,9 @@ struct Context {
     // Pick
     glm::vec2 point{0};
     glm::vec2 canvasPoint{0};
+    // The objects on the way to a graphic that can take the pointer now, sorted: other branches
+    // cannot be hit, so the pick neither visits nor lays them out.
+    const std::vector<const GameObject*>* reach = nullptr;
 };
 
 UiRect RectIn(const RectTransform& rt, const UiRect& parent) {
@@ -183,6 +187,7 @@ Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s,
         if (s.clip && !s.clip->Contains(c.point)) return nullptr;
         const auto& children = o.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (!std::binary_search(c.reach->begin(), c.reach->end(), it->get())) continue;
             if (Graphic* hit = Visit(c, **it, rect, s, false)) return hit;
         }
         if (!hasRect || !HasArea(m)) return nullptr;
@@ -246,6 +251,21 @@ Graphic* CanvasWalker::Pick(Canvas& source, glm::ivec2 target, glm::vec2 point) 
     Context c = Begin(source, target, Walk::Pick);
     c.point = point;
     c.canvasPoint = PixelsToCanvasUnits(point, c.scale, target);
+    // What can take the pointer is read now: activation, enabling and raycastTarget change without
+    // the tree doing so.
+    thread_local std::vector<const GameObject*> reach;
+    reach.clear();
+    const Canvas::Reach& below = source.GraphicsBelow();
+    for (size_t i = 0; i < below.graphics.size(); ++i) {
+        const Graphic* g = below.graphics[i];
+        if (!g->IsActiveAndEnabled() || !g->raycastTarget) continue;
+        reach.insert(reach.end(), below.chains.begin() + static_cast<std::ptrdiff_t>(below.offsets[i]),
+                     below.chains.begin() + static_cast<std::ptrdiff_t>(below.offsets[i + 1]));
+    }
+    if (reach.empty()) return nullptr;
+    std::sort(reach.begin(), reach.end());
+    reach.erase(std::unique(reach.begin(), reach.end()), reach.end());
+    c.reach = &reach;
     return Run(c);
 }
 
