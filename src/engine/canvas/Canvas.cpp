@@ -6,7 +6,6 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/CanvasWalker.h"
-#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -71,30 +70,6 @@ Canvas& Canvas::CachedRoot() const {
 const std::vector<Canvas::Link>& Canvas::Ancestry() const {
     CachedRoot();
     return ancestry_;
-}
-
-const Canvas::Reach& Canvas::GraphicsBelow() const {
-    if (reachVersion_ == TreeVersion()) return reach_;
-    reach_.graphics.clear();
-    reach_.chains.clear();
-    reach_.offsets.assign(1, 0);
-    std::vector<const GameObject*> path;
-    // Depth first; `path` holds the objects from this canvas's down to the one being looked at.
-    auto visit = [&](auto& self, const GameObject& o) -> void {
-        path.push_back(&o);
-        for (const auto& c : o.Components()) {
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                reach_.graphics.push_back(g);
-                reach_.chains.insert(reach_.chains.end(), path.begin(), path.end());
-                reach_.offsets.push_back(reach_.chains.size());
-            }
-        }
-        for (const auto& child : o.Children()) self(self, *child);
-        path.pop_back();
-    };
-    visit(visit, Object());
-    reachVersion_ = TreeVersion();
-    return reach_;
 }
 
 bool Canvas::IsRoot() const {

@@ -17,7 +17,6 @@ namespace eng {
 
 class CanvasScaler;
 class CanvasSystem;
-class Graphic;
 class RectTransform;
 
 enum class CanvasMode : uint8_t { Overlay, Camera };
@@ -52,15 +51,6 @@ public:
         RectTransform* rect;
     };
     const std::vector<Link>& Ancestry() const;
-    // Every graphic on this canvas's object and below it (nested canvases included), each with the
-    // objects from its own up to this canvas's, kept while the tree stays the same: a pick visits
-    // only the branches that hold a graphic able to take the pointer at that moment.
-    struct Reach {
-        std::vector<Graphic*> graphics;
-        std::vector<const GameObject*> chains;  // graphic i's chain is [offsets[i], offsets[i + 1])
-        std::vector<size_t> offsets;
-    };
-    const Reach& GraphicsBelow() const;
 
     // --- camera space: the camera whose 3D content this canvas is drawn after. `owner` is the
     // camera's component when it is one, so that the canvas forgets a destroyed camera.
@@ -99,8 +89,6 @@ private:
     mutable const CanvasScaler* rootScaler_ = nullptr;
     mutable std::vector<Link> ancestry_;
     mutable unsigned long long rootVersion_ = 0;
-    mutable Reach reach_;
-    mutable unsigned long long reachVersion_ = 0;
     Handle<Component> cameraOwner_;
     bool cameraOwned_ = false;
 };

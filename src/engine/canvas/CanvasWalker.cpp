@@ -1,6 +1,5 @@
 #include "engine/canvas/CanvasWalker.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -38,9 +37,6 @@ struct Context {
     // Pick
     glm::vec2 point{0};
     glm::vec2 canvasPoint{0};
-    // The objects on the way to a graphic that can take the pointer now, sorted: other branches
-    // cannot be hit, so the pick neither visits nor lays them out.
-    const std::vector<const GameObject*>* reach = nullptr;
 };
 
 UiRect RectIn(const RectTransform& rt, const UiRect& parent) {
@@ -179,26 +175,39 @@ Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s,
         rect = RectIn(*rt, parentRect);
     }
     bool hasRect = isRoot || rt;
-    glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
-    ApplyGroupAndMask(c, parts, m, rect, hasRect, s);
-
     if (c.walk == Walk::Pick) {
+        // The element's matrix only where it is used (a mask, a graphic that takes the pointer): most
+        // elements a pick passes hold neither. Children never move their parent, so it is the same
+        // before or after them.
+        auto matrix = [&] { return c.rootInverse * o.GetTransform().LocalToWorld(); };
+        if (hasRect && Enabled(parts.mask)) {
+            ApplyGroupAndMask(c, parts, matrix(), rect, hasRect, s);
+        } else {
+            ApplyGroupAndMask(c, parts, glm::mat4(1), rect, false, s);
+        }
         if (!s.blocks) return nullptr;
         if (s.clip && !s.clip->Contains(c.point)) return nullptr;
         const auto& children = o.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (!std::binary_search(c.reach->begin(), c.reach->end(), it->get())) continue;
             if (Graphic* hit = Visit(c, **it, rect, s, false)) return hit;
         }
-        if (!hasRect || !HasArea(m)) return nullptr;
+        if (!hasRect) return nullptr;
+        std::optional<glm::mat4> m;
         for (size_t i = parts.graphics.size(); i-- > 0;) {
             Graphic* g = parts.graphics[i];
             if (!g->IsActiveAndEnabled() || !g->raycastTarget) continue;
+            if (!m) {
+                m = matrix();
+                if (!HasArea(*m)) return nullptr;
+            }
             glm::vec2 local;
-            if (CanvasPointToElement(m, c.canvasPoint, local) && g->HitTest(local, rect)) return g;
+            if (CanvasPointToElement(*m, c.canvasPoint, local) && g->HitTest(local, rect)) return g;
         }
         return nullptr;
     }
+
+    glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
+    ApplyGroupAndMask(c, parts, m, rect, hasRect, s);
 
     if (c.walk == Walk::Draw && hasRect) {
         // By index: a graphic's mesh step may look the parts up again.
@@ -251,21 +260,6 @@ Graphic* CanvasWalker::Pick(Canvas& source, glm::ivec2 target, glm::vec2 point) 
     Context c = Begin(source, target, Walk::Pick);
     c.point = point;
     c.canvasPoint = PixelsToCanvasUnits(point, c.scale, target);
-    // What can take the pointer is read now: activation, enabling and raycastTarget change without
-    // the tree doing so.
-    thread_local std::vector<const GameObject*> reach;
-    reach.clear();
-    const Canvas::Reach& below = source.GraphicsBelow();
-    for (size_t i = 0; i < below.graphics.size(); ++i) {
-        const Graphic* g = below.graphics[i];
-        if (!g->IsActiveAndEnabled() || !g->raycastTarget) continue;
-        reach.insert(reach.end(), below.chains.begin() + static_cast<std::ptrdiff_t>(below.offsets[i]),
-                     below.chains.begin() + static_cast<std::ptrdiff_t>(below.offsets[i + 1]));
-    }
-    if (reach.empty()) return nullptr;
-    std::sort(reach.begin(), reach.end());
-    reach.erase(std::unique(reach.begin(), reach.end()), reach.end());
-    c.reach = &reach;
     return Run(c);
 }
 
