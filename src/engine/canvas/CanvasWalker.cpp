@@ -175,25 +175,39 @@ Graphic* Visit(Context& c, GameObject& o, const UiRect& parentRect, NodeState s,
         rect = RectIn(*rt, parentRect);
     }
     bool hasRect = isRoot || rt;
-    glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
-    ApplyGroupAndMask(c, parts, m, rect, hasRect, s);
-
     if (c.walk == Walk::Pick) {
+        // The element's matrix only where it is used (a mask, a graphic that takes the pointer): most
+        // elements a pick passes hold neither. Children never move their parent, so it is the same
+        // before or after them.
+        auto matrix = [&] { return c.rootInverse * o.GetTransform().LocalToWorld(); };
+        if (hasRect && Enabled(parts.mask)) {
+            ApplyGroupAndMask(c, parts, matrix(), rect, hasRect, s);
+        } else {
+            ApplyGroupAndMask(c, parts, glm::mat4(1), rect, false, s);
+        }
         if (!s.blocks) return nullptr;
         if (s.clip && !s.clip->Contains(c.point)) return nullptr;
         const auto& children = o.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if (Graphic* hit = Visit(c, **it, rect, s, false)) return hit;
         }
-        if (!hasRect || !HasArea(m)) return nullptr;
+        if (!hasRect) return nullptr;
+        std::optional<glm::mat4> m;
         for (size_t i = parts.graphics.size(); i-- > 0;) {
             Graphic* g = parts.graphics[i];
             if (!g->IsActiveAndEnabled() || !g->raycastTarget) continue;
+            if (!m) {
+                m = matrix();
+                if (!HasArea(*m)) return nullptr;
+            }
             glm::vec2 local;
-            if (CanvasPointToElement(m, c.canvasPoint, local) && g->HitTest(local, rect)) return g;
+            if (CanvasPointToElement(*m, c.canvasPoint, local) && g->HitTest(local, rect)) return g;
         }
         return nullptr;
     }
+
+    glm::mat4 m = c.rootInverse * o.GetTransform().LocalToWorld();
+    ApplyGroupAndMask(c, parts, m, rect, hasRect, s);
 
     if (c.walk == Walk::Draw && hasRect) {
         // By index: a graphic's mesh step may look the parts up again.

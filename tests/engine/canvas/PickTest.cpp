@@ -130,6 +130,41 @@ TEST_F(Pick, FollowsTheTreeAsItChangesAfterAPick) {
     EXPECT_EQ(hit.canvas, &right);
 }
 
+// A pick passes over branches with no graphic able to take the pointer; what makes one able changes
+// without the tree changing, and must be seen by the very next pick.
+TEST_F(Pick, BranchesThatBecomeTargetsUnderAStillPointerAreHitAtOnce) {
+    auto& canvas = MakeCanvas();
+    auto& back = MakeImage(canvas.Object(), "Back", {600, 600});
+    auto& panel = MakeElement(canvas.Object(), "Panel", {200, 200});
+    auto& label = MakeImage(panel.Object(), "Label", {100, 100});
+    label.raycastTarget = false;
+    EXPECT_EQ(Hit(At(0, 0)), &back.Object());
+    label.raycastTarget = true;
+    EXPECT_EQ(Hit(At(0, 0)), &label.Object());
+    label.SetEnabled(false);
+    EXPECT_EQ(Hit(At(0, 0)), &back.Object());
+    label.SetEnabled(true);
+    panel.Object().SetActive(false);
+    EXPECT_EQ(Hit(At(0, 0)), &back.Object());
+    panel.Object().SetActive(true);
+    EXPECT_EQ(Hit(At(0, 0)), &label.Object());
+
+    // Moved while it could not be hit: laid out at its new place once it can.
+    label.raycastTarget = false;
+    EXPECT_EQ(Hit(At(0, 0)), &back.Object());
+    panel.anchoredPosition = {200, 0};
+    label.raycastTarget = true;
+    EXPECT_EQ(Hit(At(0, 0)), &back.Object());
+    EXPECT_EQ(Hit(At(200, 0)), &label.Object());
+
+    // A canvas whose only target turns off is passed over; the one below answers.
+    auto& top = MakeCanvas("Top", 3);
+    auto& cover = MakeImage(top.Object(), "Cover", {100, 100}, {200, 0});
+    EXPECT_EQ(Hit(At(200, 0)), &cover.Object());
+    cover.raycastTarget = false;
+    EXPECT_EQ(Hit(At(200, 0)), &label.Object());
+}
+
 TEST_F(Pick, WorldPickersAnswerWhenNoInterfaceIsHit) {
     auto& canvas = MakeCanvas();
     auto& button = MakeImage(canvas.Object(), "Button", {100, 100});
