@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <set>
@@ -232,6 +233,24 @@ DrawState BlitState(glm::ivec2 from, glm::ivec2 to, bool linear, DrawTarget targ
 
 glm::vec3 Linear(const glm::vec4& c) {
     return glm::vec3(c) * glm::vec3(c);
+}
+
+// The fog program's two coefficients for the settings' mode (see glsl::kFog): the visibility at
+// distance d is clamp(d * x + y) when linear, exp2(d * x) when exponential and exp2(-(d * x)^2)
+// when squared.
+glm::vec2 FogCoefficients(const RenderSettings& s) {
+    constexpr float kLog2e = 1.44269504f;
+    switch (s.fogMode) {
+        case FogMode::Linear: {
+            float span = std::max(s.fogEnd - s.fogStart, 1e-4f);
+            return {-1.f / span, s.fogEnd / span};
+        }
+        case FogMode::Exponential:
+            return {-s.fogDensity * kLog2e, 0.f};
+        case FogMode::ExponentialSquared:
+            return {s.fogDensity * std::sqrt(kLog2e), 0.f};
+    }
+    return {0.f, 1.f};
 }
 
 void SetBlend(BlendMode mode) {
@@ -992,6 +1011,11 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     }
     int fogMode = settings.fog ? int(settings.fogMode) + 1 : 0;
     glm::vec3 fogColor = Linear(settings.fogColor);
+    const glm::vec2 fog = FogCoefficients(settings);
+    const glm::vec3 ambientSky = Linear(settings.ambientSky) * settings.ambientIntensity,
+                    ambientGround = Linear(settings.ambientGround) * settings.ambientIntensity;
+    const glm::vec3 ambientMid = (ambientSky + ambientGround) * 0.5f,
+                    ambientSlope = (ambientSky - ambientGround) * 0.5f;
 
     for (Camera* camera : s.queue.Cameras()) {
         toScene();
@@ -1056,13 +1080,11 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glUniform3fv(p.U("uKeyColor"), 1, glm::value_ptr(keyColor));
             glUniform3fv(p.U("uFillDirection"), 2, glm::value_ptr(fillDir[0]));
             glUniform3fv(p.U("uFillColor"), 2, glm::value_ptr(fillColor[0]));
-            glUniform3fv(p.U("uAmbientSky"), 1,
-                         glm::value_ptr(Linear(settings.ambientSky) * settings.ambientIntensity));
-            glUniform3fv(p.U("uAmbientGround"), 1,
-                         glm::value_ptr(Linear(settings.ambientGround) * settings.ambientIntensity));
+            glUniform3fv(p.U("uAmbientMid"), 1, glm::value_ptr(ambientMid));
+            glUniform3fv(p.U("uAmbientSlope"), 1, glm::value_ptr(ambientSlope));
             glUniform1f(p.U("uShadowStrength"), key ? key->shadowStrength : 0.f);
             glUniform2fv(p.U("uShadowTexel"), 1, glm::value_ptr(shadowStep));
-            glUniform4f(p.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
+            glUniform2fv(p.U("uFog"), 1, glm::value_ptr(fog));
             glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(fogColor));
             return p;
         };
@@ -1177,8 +1199,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                     p.stamp = passStamp;
                     glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
                     glUniform3fv(p.U("uCameraPosition"), 1, glm::value_ptr(camPos));
-                    glUniform4f(p.U("uFog"), settings.fogDensity, settings.fogStart, settings.fogEnd, 0);
-                    glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(fogColor));
+                    glUniform2fv(p.U("uFog"), 1, glm::value_ptr(fog));
+                    glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(glm::vec3(settings.fogColor)));
                 }
                 glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
                 ++stats_.drawCalls;

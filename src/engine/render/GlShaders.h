@@ -81,17 +81,20 @@ float valueNoise(vec3 x) {
 }
 )";
 
-// FOG_MODE: 0 none, 1 linear, 2 exponential, 3 exponential squared.
+// FOG_MODE: 0 none, 1 linear, 2 exponential, 3 exponential squared. uFog holds the mode's two
+// coefficients worked out once per pass (see FogCoefficients), so that a pixel pays one multiply-add
+// and, for the exponential modes, one exp2.
 inline constexpr const char* kFog = R"(
-uniform vec4 uFog;      // density, start, end
-uniform vec3 uFogColor; // linear
+uniform vec2 uFog;
+uniform vec3 uFogColor; // linear for meshes; as stored in the picture for quads
 float fogVisibility(float d) {
 #if FOG_MODE == 1
-    return clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+    return clamp(d * uFog.x + uFog.y, 0.0, 1.0);
 #elif FOG_MODE == 2
-    return exp(-uFog.x * d);
+    return exp2(d * uFog.x);
 #elif FOG_MODE == 3
-    return exp(-(uFog.x * d) * (uFog.x * d));
+    float x = d * uFog.x;
+    return exp2(-x * x);
 #else
     return 1.0;
 #endif
@@ -111,8 +114,8 @@ uniform vec3 uKeyDirection;   // towards the light
 uniform vec3 uKeyColor;       // linear, times intensity
 uniform vec3 uFillDirection[2];
 uniform vec3 uFillColor[2];
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
+uniform vec3 uAmbientMid;    // the sky and ground ambient: mid + slope * n.y
+uniform vec3 uAmbientSlope;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;    // filter step in shadow-map uv
@@ -129,7 +132,6 @@ float shadowFactor() {
     vec3 d = vec3(uShadowTexel * 0.7, 0.0);
     return 0.5 * (texture(uShadowMap, p + d) + texture(uShadowMap, p - d));
 }
-vec3 toLinear(vec3 c) { return c * c; }
 void main() {
 #ifdef DISSOLVE
     if (valueNoise(vLocal * 9.0) * 0.9 + 0.05 < vExtra.x) discard;
@@ -138,27 +140,34 @@ void main() {
 #ifdef TEXTURED
     base *= texture(uTexture, vUv);
 #endif
-    vec3 albedo = toLinear(base.rgb);
+    vec3 albedo = base.rgb * base.rgb;  // to linear
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCameraPosition - vWorld);
+    // One inverse square root gives both the view direction and the fog's distance.
+    vec3 toCamera = uCameraPosition - vWorld;
+    float distance2 = dot(toCamera, toCamera);
+    float inverseDistance = inversesqrt(distance2);
+    vec3 v = toCamera * inverseDistance;
 #ifdef SHADOWS
     float lit = mix(1.0, shadowFactor(), uShadowStrength * vExtra.y);
 #else
     float lit = 1.0;
 #endif
     // Wrapped diffuse keeps the turned-away side from going flat; a soft highlight reads as paint.
-    float key = clamp((dot(n, uKeyDirection) + 0.25) / 1.25, 0.0, 1.0);
+    // Scalars are multiplied together before they meet a colour: each product of a vector costs three.
+    float key = clamp(dot(n, uKeyDirection) * 0.8 + 0.2, 0.0, 1.0);
     vec3 h = normalize(uKeyDirection + v);
     // x^40 by squaring: the software rasteriser's pow is a log and an exp per pixel.
     float x = max(dot(n, h), 0.0), x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
-    float spec = x16 * x16 * x8 * 0.35 * lit;
-    vec3 light = uKeyColor * key * lit;
-    for (int i = 0; i < 2; ++i) light += uFillColor[i] * max(dot(n, uFillDirection[i]), 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    float spec = x16 * x16 * x8 * (0.35 * lit);
+    vec3 light = uKeyColor * (key * lit) + uFillColor[0] * max(dot(n, uFillDirection[0]), 0.0) +
+                 uFillColor[1] * max(dot(n, uFillDirection[1]), 0.0);
+    vec3 ambient = uAmbientMid + uAmbientSlope * n.y;
     float r = 1.0 - max(dot(n, v), 0.0);
     float rim = r * r * r * 0.25;
-    vec3 color = albedo * (light + ambient) + uKeyColor * spec + ambient * rim * albedo;
-    color = mix(uFogColor, color, fogVisibility(length(uCameraPosition - vWorld)));
+    vec3 color = albedo * (light + ambient * (1.0 + rim)) + uKeyColor * spec;
+#if FOG_MODE != 0
+    color = mix(uFogColor, color, fogVisibility(distance2 * inverseDistance));
+#endif
     fragColor = vec4(sqrt(max(color, vec3(0.0))), base.a);
 }
 )";
@@ -202,8 +211,10 @@ void main() {
 #ifdef TEXTURED
     c *= texture(uTexture, vUv);
 #endif
-    vec3 fogged = mix(sqrt(uFogColor), c.rgb, fogVisibility(length(uCameraPosition - vWorld)));
-    fragColor = vec4(fogged, c.a);
+#if FOG_MODE != 0
+    c.rgb = mix(uFogColor, c.rgb, fogVisibility(length(uCameraPosition - vWorld)));
+#endif
+    fragColor = c;
 }
 )";
 
@@ -280,8 +291,10 @@ uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
     float t = uOrthographic == 1 ? vRay.y : normalize(vRay).y;
-    vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(min(t, 1.0), 0.6)) : mix(uHorizon, uBottom, pow(min(-t, 1.0), 0.5));
-    fragColor = vec4(c, 1.0);
+    // Both sides of a choice are run per pixel: one pow with the side's exponent, not one per side.
+    bool up = t >= 0.0;
+    float k = pow(min(abs(t), 1.0), up ? 0.6 : 0.5);
+    fragColor = vec4(mix(uHorizon, up ? uTop : uBottom, k), 1.0);
 }
 )";
 

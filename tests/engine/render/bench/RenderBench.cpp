@@ -9,6 +9,8 @@
 // BENCH_SIZE=WxH draws at another size (a tiny one leaves the work that does not grow with pixels).
 // BENCH_CPUTIME times the passes in CPU time of this thread: with LP_NUM_THREADS=0 the software
 // rasteriser does all its work here, so the figures are the work itself, whatever else the machine runs.
+// Under callgrind (`valgrind --tool=callgrind`, with LP_NUM_THREADS=0) BENCH_CALLGRIND writes one dump per
+// pass, named after it, so that each pass can be counted in instructions.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,6 +23,12 @@
 #include <vector>
 
 #include <epoxy/gl.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_DUMP_PASS(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define BENCH_DUMP_PASS(name) ((void)(name))
+#endif
 #include "../ToyScene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
@@ -170,8 +178,10 @@ int main(int argc, char** argv) {
     const bool cpuTime = std::getenv("BENCH_CPUTIME") != nullptr;
     auto now = [&] { return cpuTime ? ThreadCpuMs() : Ms(Clock::time_point(), Clock::now()); };
     double passStart = 0;
+    const bool dumpPasses = std::getenv("BENCH_CALLGRIND") != nullptr;
     if (profile) {
         options.passDone = [&](const char* pass) {
+            if (dumpPasses) BENCH_DUMP_PASS(pass);
             double t = now();
             if (!passTotal.count(pass)) passOrder.push_back(pass);
             passTotal[pass] += t - passStart;
@@ -213,6 +223,7 @@ int main(int argc, char** argv) {
         }
         if (profile) {
             glFinish();
+            if (dumpPasses) BENCH_DUMP_PASS("present");
             if (!passTotal.count("present")) passOrder.push_back("present");
             passTotal["present"] += now() - passStart;
         }
