@@ -1,4 +1,6 @@
 #include "Driver.h"
+#include <cstdio>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -93,7 +95,25 @@ void Driver::Frame() {
     logicMs_.push_back(total - draw);
     drawMs_.push_back(draw);
     frameMs_.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+    TraceFrame(total - draw, draw, std::chrono::duration<double, std::milli>(t2 - t1).count());
     RecordFrame();
+}
+
+// With JIFFY_FRAME_TRACE set, a drawn run writes one line per frame to standard error: its logic,
+// drawing (with the wait for the frame before), showing (the wait for this frame), the whole frame,
+// and what the renderer did, so that a slow frame can be lined up with what happened in it.
+void Driver::TraceFrame(double logicMs, double drawMs, double showMs) {
+    static const bool trace = std::getenv("JIFFY_FRAME_TRACE") != nullptr;
+    ++tracedFrames_;
+    if (!trace || !options_.render) return;
+    const eng::FrameStats& st = host_.GetRenderer().Stats();
+    const eng::ParticleWorld* particles = host_.GetWorld().Service<eng::ParticleWorld>();
+    std::fprintf(stderr,
+                 "frame %ld logic %.2f draw %.2f show %.2f whole %.2f calls %d triangles %d shadow_kept %d "
+                 "still_kept %d particles %d\n",
+                 tracedFrames_, logicMs, drawMs, showMs, frameMs_.back(), st.drawCalls, st.triangles,
+                 int(st.shadowReused), int(st.shadowStillKept),
+                 particles ? int(particles->LiveParticles()) : 0);
 }
 
 void Driver::RecordFrame() {

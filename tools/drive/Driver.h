@@ -48,6 +48,7 @@ private:
     void ReportTiming();
     void EnsurePad();
     void RecordFrame();
+    void TraceFrame(double logicMs, double drawMs, double showMs);
     void UnplugPad();
     void Stick(eng::PadAxis axis, float value);
 
@@ -66,6 +67,7 @@ private:
     // `record`: the folder the next frames go to, and how many are still to be written.
     std::string recordFolder_;
     int recordLeft_ = 0, recordIndex_ = 0;
+    long tracedFrames_ = 0;  // frames stepped, for the per-frame trace
 };
 
 }  // namespace jiffy::drive
