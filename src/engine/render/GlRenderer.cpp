@@ -434,8 +434,8 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &s.warmMesh.vao);
     glDeleteBuffers(1, &s.warmMesh.vbo);
     glDeleteBuffers(1, &s.warmMesh.ibo);
-    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed, &s.stillShadow, &s.warmScene, &s.warmColour,
-                      &s.warmDepth}) {
+    for (Target* t : {&s.scene, &s.frame, &s.shadowMap, &s.smoothed, &s.stillShadow, &s.warmScene,
+                      &s.warmColour, &s.warmDepth}) {
         glDeleteFramebuffers(1, &t->fbo);
         glDeleteTextures(1, &t->color);
         glDeleteTextures(1, &t->depth);
