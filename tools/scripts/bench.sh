@@ -28,6 +28,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 drive=$bin/jiffy-drive
 kinds=(walkers board blocks course amounts units)
+screens=(main_menu world_select stage_select run_select collection records daily_draw player_card options)
 
 rows=()  # what|budget|measured|verdict
 add() { rows+=("$1|$2|$3|$4"); }
@@ -121,7 +122,7 @@ else
         fi
     }
     screen_row "title screen" "${boot}timing"$'\nwait 5\ntiming'
-    for screen in main_menu world_select stage_select run_select collection records daily_draw player_card options; do
+    for screen in "${screens[@]}"; do
         screen_row "screen $screen" "$boot$(printf 'screen %s\nwait 1.5\ntiming\nwait 4\ntiming' "$screen")"
     done
     # The results screen is reached by a cleared stage; its first seconds count the rewards up.
@@ -242,7 +243,7 @@ else
     # Memory drawn: every menu screen, then the busiest stage of each kind, in one process with the
     # rasteriser's threads at work; the peak is what a player's machine must hold.
     script=""
-    for screen in main_menu world_select stage_select run_select collection records daily_draw player_card options; do
+    for screen in "${screens[@]}"; do
         script+="screen $screen"$'\nwait 2\n'
     done
     for stage in "${chosen[@]}"; do script+="stage $(xargs <<<"$stage")"$'\nwait 3\n'; done
@@ -250,7 +251,7 @@ else
     if play --render <<<"$script" && [ -s "$work/out" ]; then
         line=$(tail -n 1 "$work/out")
         peak=$(top "$line" peak_mb)
-        add "memory drawn: 9 screens and ${#chosen[@]} stages" "300 MB peak" \
+        add "memory drawn: ${#screens[@]} screens and ${#chosen[@]} stages" "300 MB peak" \
             "peak $peak MB, $(top "$line" rss_mb) MB at the end" "$(verdict "$peak" 300)"
     else
         add "memory drawn" "300 MB peak" "failed: $(tail -n 1 "$work/err")" "over"

@@ -20,7 +20,6 @@ public:
     // Marks the end of a frame's drawing calls, then waits while more than `framesAhead` frames are
     // still being drawn.
     void EndFrame();
-    size_t Queued() const { return fences_.size(); }
 
 private:
     size_t framesAhead_;
