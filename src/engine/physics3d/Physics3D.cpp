@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -602,10 +601,10 @@ std::vector<Collider*> Physics3D::TriggerTouching(Collider& trigger) {
         if (!MayReport(trigger, o)) continue;
         TriggerTouch touch;
         touch.other = o;
-        std::memcpy(touch.poses.data(), &self->getWorldTransform(), sizeof(btTransform));
-        std::memcpy(touch.poses.data() + 16, &o->getWorldTransform(), sizeof(btTransform));
+        self->getWorldTransform().getOpenGLMatrix(touch.poses.data());
+        o->getWorldTransform().getOpenGLMatrix(touch.poses.data() + 16);
         auto kept = std::find_if(before.begin(), before.end(), [&](const TriggerTouch& t) {
-            return t.other == o && std::memcmp(t.poses.data(), touch.poses.data(), sizeof(touch.poses)) == 0;
+            return t.other == o && t.poses == touch.poses;
         });
         if (kept != before.end()) {
             touch.found = std::move(kept->found);

@@ -756,7 +756,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             s.stillGroups.clear();
             s.movingGroups.clear();
             for (const auto& g : s.shadowGroups) {
-                MeshGroup still{g.mesh, g.texture, g.mirrored, g.closed, g.dissolving, {}}, moving = still;
+                MeshGroup still{g.mesh, g.texture, g.mirrored, g.closed, g.dissolving, {}};
+                MeshGroup moving{g.mesh, g.texture, g.mirrored, g.closed, g.dissolving, {}};
                 for (const MeshItem* m : g.items) {
                     Stillness& st = s.stillness[m->source];
                     if (st.seen == s.frameNumber - 1 && st.model == m->model) {

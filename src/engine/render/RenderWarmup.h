@@ -38,7 +38,8 @@ struct TextureKind {
     bool mipmaps = false;
     bool repeat = false;
     bool potWidth = false, potHeight = false;
-    auto operator<=>(const TextureKind&) const = default;
+    auto operator<=>(const TextureKind&) const =
+        default;  // NOLINT(modernize-use-nullptr): the check misreads it
 };
 
 struct DrawState {
@@ -50,7 +51,8 @@ struct DrawState {
     bool depthWrite = false;
     DrawTarget target = DrawTarget::Colour;
     TextureKind texture;  // sampled (draws), copied from (blits) or made smaller (mipmaps)
-    auto operator<=>(const DrawState&) const = default;
+    auto operator<=>(const DrawState&) const =
+        default;  // NOLINT(modernize-use-nullptr): the check misreads it
 
     // One line of words, e.g. "draw mesh 13 depth-test depth-write scene rgba8 linear mipmaps repeat
     // pot-w npot-h"; Parse reads what Text writes.
