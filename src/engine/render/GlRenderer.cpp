@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneDamage.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,9 @@ constexpr int kMeshUnusedFrames = 300;  // GPU copies of meshes nobody drew for 
 // A caster whose place has not changed for this many frames goes into the shadow map of the casters
 // that stand still, which is drawn once and copied under the moving ones each frame.
 constexpr int kStillFrames = 30;
+// How far from a pixel the smoothing pass reads, in the 3D picture's pixels: its step along an edge
+// (up to 4) and the filtered sample's own texel.
+constexpr int kSmoothingReach = 6;
 // Copying that map costs the drawing thread about as much as shading a few thousand vertices: with
 // fewer still vertices than this, every caster is drawn each frame instead.
 constexpr size_t kStillVerticesForACopy = 3000;
@@ -166,6 +170,7 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     TextureDesc desc;
+    uint32_t version = 0;  // moves on with every change of its pixels
 };
 
 struct Target {
@@ -308,6 +313,12 @@ struct GlRenderer::State {
     std::vector<uint32_t> canvasIndices;
     std::vector<BillboardBatch> billboards;
     std::vector<const SpriteItem*> sprites;
+    // What of the 3D picture the last frame left right (see SceneDamage), and this frame's boxes.
+    SceneDamage damage;
+    long long damageFrame = -1;  // the frame that last told it what it drew
+    bool redrawPartly = false;
+    std::vector<SceneDamage::Box> redrawBoxes;
+    std::vector<uint32_t> words;  // scratch for looks
     // Light and fog of the frame, set once, used by every camera.
     glm::mat4 lightViewProjection{1};
     bool shadowsOn = false;
@@ -498,6 +509,7 @@ void GlRenderer::UpdateTexture(TextureId id, int x, int y, int width, int height
     glPixelStorei(GL_UNPACK_SKIP_ROWS, y0 - y);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels);
+    ++it->second.version;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -885,7 +897,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
                               size == sceneSize ? GL_NEAREST : GL_LINEAR);
             s.Note(BlitState(size, sceneSize, size != sceneSize, DrawTarget::Scene));
-        } else {
+        } else if (!s.redrawPartly) {
             glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -916,8 +928,22 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glActiveTexture(GL_TEXTURE0 + kTextureUnit);
             glBindTexture(GL_TEXTURE_2D, s.scene.color);
             glBindVertexArray(s.emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats_.drawCalls;
+            if (s.redrawPartly && stretch) {
+                // The smoothed picture of the last frame holds outside the redrawn boxes, and beyond
+                // the reach of the filter's samples around them.
+                const SceneDamage::Box picture{0, 0, sceneSize.x, sceneSize.y};
+                glEnable(GL_SCISSOR_TEST);
+                for (const SceneDamage::Box& box : s.redrawBoxes) {
+                    const SceneDamage::Box b = box.Grown(kSmoothingReach).Clipped(picture);
+                    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+                    glDrawArrays(GL_TRIANGLES, 0, 3);
+                    ++stats_.drawCalls;
+                }
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+                ++stats_.drawCalls;
+            }
             DrawState smoothing = Drawn(DrawProgram::Smoothing, 0, 0, false, false, DrawTarget::Colour);
             smoothing.texture = KindOfTarget(sceneSize, true);
             s.Note(smoothing);
@@ -1018,8 +1044,11 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     const glm::vec3 ambientMid = (ambientSky + ambientGround) * 0.5f,
                     ambientSlope = (ambientSky - ambientGround) * 0.5f;
 
+    // The 3D picture is kept from frame to frame and only its damaged boxes are drawn again, when one
+    // camera draws it alone (no canvas in between is carried into it).
+    const bool trackDamage = s.options.partialRedraw && cameras.size() == 1 && !canvasUnderCamera;
+    if (!trackDamage) s.damageFrame = -1;
     for (Camera* camera : s.queue.Cameras()) {
-        toScene();
         glm::ivec4 rect = camera->PixelRect();
         if (sceneSize != size) {
             glm::ivec2 lo = glm::ivec2(glm::round(glm::vec2(rect.x, rect.y) * toScenePixels));
@@ -1027,41 +1056,182 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 glm::ivec2(glm::round(glm::vec2(rect.x + rect.z, rect.y + rect.w) * toScenePixels));
             rect = {lo, glm::max(hi - lo, glm::ivec2(1))};
         }
-        glViewport(rect.x, rect.y, rect.z, rect.w);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(rect.x, rect.y, rect.z, rect.w);
         glm::mat4 viewProj = camera->ViewProjection();
         glm::vec3 camPos = camera->GetTransform().Position();
         bool sky = camera->clear == ClearMode::Skybox && settings.skybox;
-        if (camera->clear == ClearMode::Color || (camera->clear == ClearMode::Skybox && !settings.skybox)) {
-            glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
-            glDepthMask(GL_TRUE);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (camera->clear != ClearMode::Nothing) {
-            glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-
-        s.queue.BuildPass(*camera, s.pass);
-        s.instances.clear();
-        for (const auto& g : s.pass.opaque)
-            for (const MeshItem* m : g.items) FillInstance(s.instances.emplace_back(), *m);
-        for (const MeshItem* m : s.pass.transparent) FillInstance(s.instances.emplace_back(), *m);
-        upload();
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, s.shadowMap.depth);
-        glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-        // The variant of a draw, and the uniforms every variant shares, set once per camera pass.
         const long long passStamp = s.frameNumber * 64 + (passIndex++ & 63);
         const int sceneBits = (s.shadowsOn ? kShadows : 0) | fogMode << kFogShift;
         float softness = key ? key->shadowSoftness : 1.f;
         glm::vec2 shadowStep = glm::vec2(softness / float(kShadowReferenceSize));
+        s.queue.BuildPass(*camera, s.pass);
+
+        // ---- sprites and billboards, far to near within each kind, as quads
+        s.quads.clear();
+        struct QuadRun {
+            TextureId texture;
+            BlendMode blend;
+            size_t first, count;
+        };
+        std::vector<QuadRun> runs;
+        // What each sprite or run of billboards put among the quads, for the damage.
+        struct QuadSpan {
+            uintptr_t key;
+            size_t first, count;
+            TextureId texture;
+            BlendMode blend;
+        };
+        std::vector<QuadSpan> spans;
+        auto addQuad = [&](TextureId tex, BlendMode blend, const glm::vec3(&c)[4], glm::vec4 uv,
+                           glm::u8vec4 color) {
+            if (runs.empty() || runs.back().texture != tex || runs.back().blend != blend)
+                runs.push_back({tex, blend, s.quads.size(), 0});
+            glm::vec2 u0{uv.x, uv.y}, u1{uv.x + uv.z, uv.y + uv.w};
+            QuadVertex v[4] = {{c[0], {u0.x, u0.y}, color},
+                               {c[1], {u1.x, u0.y}, color},
+                               {c[2], {u1.x, u1.y}, color},
+                               {c[3], {u0.x, u1.y}, color}};
+            for (int i : {0, 1, 2, 0, 2, 3}) s.quads.push_back(v[i]);
+            runs.back().count += 6;
+        };
+        s.queue.VisibleSprites(*camera, s.sprites);
+        for (const SpriteItem* item : s.sprites) {
+            const SpriteRenderer& sr = *item->sprite;
+            glm::vec4 uv = sr.uvRect;
+            if (sr.flipX) uv = {uv.x + uv.z, uv.y, -uv.z, uv.w};
+            if (sr.flipY) uv = {uv.x, uv.y + uv.w, uv.z, -uv.w};
+            glm::u8vec4 color = glm::u8vec4(glm::clamp(sr.color, 0.f, 1.f) * 255.f + 0.5f);
+            spans.push_back(
+                {reinterpret_cast<uintptr_t>(item->sprite), s.quads.size(), 6, item->texture, sr.blend});
+            addQuad(item->texture, sr.blend, item->corners, uv, color);
+        }
+        s.billboards.clear();
+        for (auto* src : BillboardSources()) src->CollectBillboards(s.billboards);
+        glm::vec3 right = camera->GetTransform().Right(), up = camera->GetTransform().Up();
+        glm::mat4 view = camera->ViewMatrix();
+        for (size_t bi = 0; bi < s.billboards.size(); ++bi) {
+            const auto& batch = s.billboards[bi];
+            if (!camera->ShowsLayer(batch.layer)) continue;
+            std::vector<const Billboard*> order;
+            for (const auto& b : batch.billboards) order.push_back(&b);
+            std::stable_sort(order.begin(), order.end(), [&](const Billboard* a, const Billboard* b) {
+                return (view * glm::vec4(a->position, 1)).z > (view * glm::vec4(b->position, 1)).z;
+            });
+            const size_t firstQuad = s.quads.size();
+            for (const Billboard* b : order) {
+                float c = std::cos(b->rotation), sn = std::sin(b->rotation);
+                glm::vec3 r = (right * c + up * sn) * (b->size.x * 0.5f);
+                glm::vec3 u = (up * c - right * sn) * (b->size.y * 0.5f);
+                glm::vec3 corners[4] = {b->position - r - u, b->position + r - u, b->position + r + u,
+                                        b->position - r + u};
+                addQuad(batch.texture, batch.blend, corners, b->uvRect, b->color);
+            }
+            spans.push_back({bi * 2 + 1, firstQuad, s.quads.size() - firstQuad, batch.texture, batch.blend});
+        }
+
+        // ---- what changed since the last frame
+        s.redrawPartly = false;
+        if (trackDamage) {
+            if (s.damageFrame != s.frameNumber - 1) s.damage.Reset();
+            s.damageFrame = s.frameNumber;
+            std::vector<uint32_t>& w = s.words;
+            auto put = [&w](const void* data, size_t bytes) {
+                size_t at = w.size();
+                w.resize(at + (bytes + 3) / 4, 0);
+                std::memcpy(&w[at], data, bytes);
+            };
+            auto putTexture = [&](TextureId id) {
+                auto it = s.textures.find(id);
+                w.push_back(uint32_t(id));
+                w.push_back(it == s.textures.end() ? 0 : it->second.version + 1);
+            };
+            // Everything that reaches every pixel of the picture.
+            w.clear();
+            const glm::vec4 clearColour = camera->background;
+            const int flags[] = {int(camera->clear),
+                                 sky,
+                                 camera->projection == Projection::Orthographic,
+                                 fogMode,
+                                 sceneBits,
+                                 s.shadowsOn,
+                                 sceneSize.x,
+                                 sceneSize.y};
+            put(flags, sizeof(flags));
+            put(&clearColour, sizeof(clearColour));
+            put(&camPos, sizeof(camPos));
+            put(&settings.sky, sizeof(settings.sky));
+            put(&keyDir, sizeof(keyDir));
+            put(&keyColor, sizeof(keyColor));
+            put(fillDir, sizeof(fillDir));
+            put(fillColor, sizeof(fillColor));
+            put(&ambientMid, sizeof(ambientMid));
+            put(&ambientSlope, sizeof(ambientSlope));
+            put(&fog, sizeof(fog));
+            put(&fogColor, sizeof(fogColor));
+            put(&settings.fogColor, sizeof(settings.fogColor));
+            const float shading[] = {key ? key->shadowStrength : 0.f, shadowStep.x, shadowStep.y,
+                                     s.shadowsOn ? stats_.shadowTexel : 0.f};
+            put(shading, sizeof(shading));
+            s.damage.Begin(w, rect, viewProj, s.shadowsOn ? &s.lightViewProjection : nullptr);
+            if (s.shadowsOn) {
+                for (const auto& g : s.shadowGroups) {
+                    const uint64_t id = g.mesh->Id();
+                    for (const MeshItem* m : g.items) {
+                        w.clear();
+                        const uint32_t head[] = {
+                            uint32_t(id), uint32_t(id >> 32),
+                            uint32_t(g.closed) | uint32_t(g.mirrored) << 1 | uint32_t(g.dissolving) << 2};
+                        put(head, sizeof(head));
+                        put(&m->model, sizeof(m->model));
+                        put(&m->dissolve, sizeof(m->dissolve));
+                        s.damage.Caster(reinterpret_cast<uintptr_t>(m->source), w, m->bounds);
+                    }
+                }
+            }
+            auto drawnMesh = [&](const Mesh& mesh, const MeshItem& m, bool dissolving, bool transparent) {
+                w.clear();
+                const uint64_t id = mesh.Id();
+                const uint32_t head[] = {
+                    uint32_t(id), uint32_t(id >> 32),
+                    uint32_t(m.mirrored) | uint32_t(dissolving) << 1 | uint32_t(transparent) << 2};
+                put(head, sizeof(head));
+                putTexture(m.texture);
+                Instance instance;
+                FillInstance(instance, m);
+                put(&instance, sizeof(instance));
+                s.damage.Drawn(reinterpret_cast<uintptr_t>(m.source), w, m.bounds, m.receiveShadows);
+            };
+            for (const auto& g : s.pass.opaque)
+                for (const MeshItem* m : g.items) drawnMesh(*g.mesh, *m, g.dissolving, false);
+            for (const MeshItem* m : s.pass.transparent) drawnMesh(*m->mesh, *m, m->dissolve > 0, true);
+            std::vector<glm::vec3> points;
+            for (const QuadSpan& q : spans) {
+                w.clear();
+                const uint32_t head[] = {uint32_t(q.blend)};
+                put(head, sizeof(head));
+                putTexture(q.texture);
+                put(s.quads.data() + q.first, q.count * sizeof(QuadVertex));
+                points.clear();
+                for (size_t i = q.first; i < q.first + q.count; ++i) points.push_back(s.quads[i].position);
+                s.damage.DrawnPoints(q.key, w, points);
+            }
+            // The shadow filter reads a little around its texel: its two taps, each bilinear, and the
+            // normal's push; in the light's -1..1 units.
+            const float texelNdc = 2.f / float(s.options.shadowMapSize);
+            const float reach = shadowStep.x * 0.7f * 2.f + texelNdc * 3.f;
+            s.redrawPartly = s.damage.End(s.redrawBoxes, reach);
+        }
+
+        toScene();
+        glViewport(rect.x, rect.y, rect.z, rect.w);
+        glEnable(GL_SCISSOR_TEST);
+        const SceneDamage::Box whole{rect.x, rect.y, rect.x + rect.z, rect.y + rect.w};
+        const std::vector<SceneDamage::Box> wholeOnly{whole};
+        const std::vector<SceneDamage::Box>& boxes = s.redrawPartly ? s.redrawBoxes : wholeOnly;
+        {
+            long long area = 0;
+            for (const auto& b : boxes) area += b.Area();
+            stats_.redrawn = whole.Area() > 0 ? float(double(area) / double(whole.Area())) : 0.f;
+        }
         auto useMesh = [&](bool dissolving, TextureId texture, bool transparent) -> Program& {
             auto it = s.textures.find(texture);
             bool textured = it != s.textures.end();
@@ -1089,127 +1259,136 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(fogColor));
             return p;
         };
-        size_t first = 0;
-        for (const auto& g : s.pass.opaque) {
-            useMesh(g.dissolving, g.texture, false);
-            glFrontFace(g.mirrored ? GL_CCW : GL_CW);
-            drawGroup(*g.mesh, first, g.items.size());
-            stats_.meshes += int(g.items.size());
-            if (g.items.size() > 1) stats_.instanced += int(g.items.size());
-            first += g.items.size();
-        }
-        mark("opaque");
-        if (sky) {
-            // On the far plane behind what is already drawn: only the uncovered pixels are shaded.
-            glDisable(GL_CULL_FACE);
-            glDepthMask(GL_FALSE);
-            glUseProgram(s.sky.id);
-            glm::mat4 inv = glm::inverse(viewProj);
-            glUniformMatrix4fv(s.sky.U("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
-            glUniform1i(s.sky.U("uOrthographic"), camera->projection == Projection::Orthographic ? 1 : 0);
-            s.Note(Drawn(DrawProgram::Sky, 0, 0, true, false, DrawTarget::Scene));
-            glUniform3fv(s.sky.U("uTop"), 1, glm::value_ptr(glm::vec3(settings.sky.top)));
-            glUniform3fv(s.sky.U("uHorizon"), 1, glm::value_ptr(glm::vec3(settings.sky.horizon)));
-            glUniform3fv(s.sky.U("uBottom"), 1, glm::value_ptr(glm::vec3(settings.sky.bottom)));
-            glBindVertexArray(s.emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats_.drawCalls;
-            glDepthMask(GL_TRUE);
-            glEnable(GL_CULL_FACE);
-            mark("sky");
-        }
-        if (!s.pass.transparent.empty()) {
-            SetBlend(BlendMode::Alpha);
-            glDepthMask(GL_FALSE);
-            for (const MeshItem* m : s.pass.transparent) {
-                useMesh(m->dissolve > 0, m->texture, true);
-                glFrontFace(m->mirrored ? GL_CCW : GL_CW);
-                drawGroup(*m->mesh, first++, 1);
-                ++stats_.meshes;
-            }
-            mark("transparent");
-        }
-        glFrontFace(GL_CCW);
-        glDisable(GL_CULL_FACE);
-
-        // ---- sprites and billboards, far to near within each kind
-        s.quads.clear();
-        struct QuadRun {
-            TextureId texture;
-            BlendMode blend;
-            size_t first, count;
+        // Whether an item reaches the box being drawn (always, when the whole picture is).
+        glm::vec3 corners[8];
+        auto reaches = [&](const MeshItem& m, const SceneDamage::Box& box) {
+            if (!s.redrawPartly) return true;
+            for (int i = 0; i < 8; ++i)
+                corners[i] = {i & 1 ? m.bounds.max.x : m.bounds.min.x,
+                              i & 2 ? m.bounds.max.y : m.bounds.min.y,
+                              i & 4 ? m.bounds.max.z : m.bounds.min.z};
+            return SceneDamage::ScreenBox(viewProj, rect, corners).Overlaps(box);
         };
-        std::vector<QuadRun> runs;
-        auto addQuad = [&](TextureId tex, BlendMode blend, const glm::vec3(&c)[4], glm::vec4 uv,
-                           glm::u8vec4 color) {
-            if (runs.empty() || runs.back().texture != tex || runs.back().blend != blend)
-                runs.push_back({tex, blend, s.quads.size(), 0});
-            glm::vec2 u0{uv.x, uv.y}, u1{uv.x + uv.z, uv.y + uv.w};
-            QuadVertex v[4] = {{c[0], {u0.x, u0.y}, color},
-                               {c[1], {u1.x, u0.y}, color},
-                               {c[2], {u1.x, u1.y}, color},
-                               {c[3], {u0.x, u1.y}, color}};
-            for (int i : {0, 1, 2, 0, 2, 3}) s.quads.push_back(v[i]);
-            runs.back().count += 6;
-        };
-        s.queue.VisibleSprites(*camera, s.sprites);
-        for (const SpriteItem* item : s.sprites) {
-            const SpriteRenderer& sr = *item->sprite;
-            glm::vec4 uv = sr.uvRect;
-            if (sr.flipX) uv = {uv.x + uv.z, uv.y, -uv.z, uv.w};
-            if (sr.flipY) uv = {uv.x, uv.y + uv.w, uv.z, -uv.w};
-            glm::u8vec4 color = glm::u8vec4(glm::clamp(sr.color, 0.f, 1.f) * 255.f + 0.5f);
-            addQuad(item->texture, sr.blend, item->corners, uv, color);
-        }
-        s.billboards.clear();
-        for (auto* src : BillboardSources()) src->CollectBillboards(s.billboards);
-        glm::vec3 right = camera->GetTransform().Right(), up = camera->GetTransform().Up();
-        glm::mat4 view = camera->ViewMatrix();
-        for (const auto& batch : s.billboards) {
-            if (!camera->ShowsLayer(batch.layer)) continue;
-            std::vector<const Billboard*> order;
-            for (const auto& b : batch.billboards) order.push_back(&b);
-            std::stable_sort(order.begin(), order.end(), [&](const Billboard* a, const Billboard* b) {
-                return (view * glm::vec4(a->position, 1)).z > (view * glm::vec4(b->position, 1)).z;
-            });
-            for (const Billboard* b : order) {
-                float c = std::cos(b->rotation), sn = std::sin(b->rotation);
-                glm::vec3 r = (right * c + up * sn) * (b->size.x * 0.5f);
-                glm::vec3 u = (up * c - right * sn) * (b->size.y * 0.5f);
-                glm::vec3 corners[4] = {b->position - r - u, b->position + r - u, b->position + r + u,
-                                        b->position - r + u};
-                addQuad(batch.texture, batch.blend, corners, b->uvRect, b->color);
-            }
-        }
         if (!s.quads.empty()) {
-            glBindVertexArray(s.quadVao);
             glBindBuffer(GL_ARRAY_BUFFER, s.quadVbo);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.quads.size() * sizeof(QuadVertex)), s.quads.data(),
                          GL_STREAM_DRAW);
-            glDepthMask(GL_FALSE);
-            for (const auto& run : runs) {
-                SetBlend(run.blend);
-                auto it = s.textures.find(run.texture);
-                bool textured = it != s.textures.end();
-                if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
-                const int variant = fogMode << kFogShift | (textured ? kTextured : 0);
-                Program& p = s.quad.Use(variant);
-                s.Note(Drawn(DrawProgram::Sprite, variant, BlendIndex(run.blend), true, false,
-                             DrawTarget::Scene, textured ? &it->second : nullptr));
-                if (p.stamp != passStamp) {
-                    p.stamp = passStamp;
-                    glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
-                    glUniform3fv(p.U("uCameraPosition"), 1, glm::value_ptr(camPos));
-                    glUniform2fv(p.U("uFog"), 1, glm::value_ptr(fog));
-                    glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(glm::vec3(settings.fogColor)));
-                }
-                glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
-                ++stats_.drawCalls;
-            }
-            mark("sprites");
         }
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        std::vector<size_t> counts;
+        for (const SceneDamage::Box& box : boxes) {
+            glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            if (s.redrawPartly) {
+                // As the whole picture starts: black, and nothing in front.
+                glClearColor(0, 0, 0, 1);
+                glDepthMask(GL_TRUE);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            }
+            if (camera->clear == ClearMode::Color ||
+                (camera->clear == ClearMode::Skybox && !settings.skybox)) {
+                glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
+                glDepthMask(GL_TRUE);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            } else if (camera->clear != ClearMode::Nothing) {
+                glDepthMask(GL_TRUE);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+
+            s.instances.clear();
+            counts.clear();
+            for (const auto& g : s.pass.opaque) {
+                size_t n = 0;
+                for (const MeshItem* m : g.items)
+                    if (reaches(*m, box)) {
+                        FillInstance(s.instances.emplace_back(), *m);
+                        ++n;
+                    }
+                counts.push_back(n);
+            }
+            std::vector<const MeshItem*> transparent;
+            for (const MeshItem* m : s.pass.transparent)
+                if (reaches(*m, box)) {
+                    FillInstance(s.instances.emplace_back(), *m);
+                    transparent.push_back(m);
+                }
+            upload();
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glDisable(GL_BLEND);
+            glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+            glBindTexture(GL_TEXTURE_2D, s.shadowMap.depth);
+            glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+            size_t first = 0;
+            for (size_t gi = 0; gi < s.pass.opaque.size(); ++gi) {
+                const auto& g = s.pass.opaque[gi];
+                if (counts[gi] == 0) continue;
+                useMesh(g.dissolving, g.texture, false);
+                glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+                drawGroup(*g.mesh, first, counts[gi]);
+                stats_.meshes += int(counts[gi]);
+                if (counts[gi] > 1) stats_.instanced += int(counts[gi]);
+                first += counts[gi];
+            }
+            if (sky) {
+                // On the far plane behind what is already drawn: only the uncovered pixels are shaded.
+                glDisable(GL_CULL_FACE);
+                glDepthMask(GL_FALSE);
+                glUseProgram(s.sky.id);
+                glm::mat4 inv = glm::inverse(viewProj);
+                glUniformMatrix4fv(s.sky.U("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
+                glUniform1i(s.sky.U("uOrthographic"), camera->projection == Projection::Orthographic ? 1 : 0);
+                s.Note(Drawn(DrawProgram::Sky, 0, 0, true, false, DrawTarget::Scene));
+                glUniform3fv(s.sky.U("uTop"), 1, glm::value_ptr(glm::vec3(settings.sky.top)));
+                glUniform3fv(s.sky.U("uHorizon"), 1, glm::value_ptr(glm::vec3(settings.sky.horizon)));
+                glUniform3fv(s.sky.U("uBottom"), 1, glm::value_ptr(glm::vec3(settings.sky.bottom)));
+                glBindVertexArray(s.emptyVao);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+                ++stats_.drawCalls;
+                glDepthMask(GL_TRUE);
+                glEnable(GL_CULL_FACE);
+            }
+            if (!transparent.empty()) {
+                SetBlend(BlendMode::Alpha);
+                glDepthMask(GL_FALSE);
+                for (const MeshItem* m : transparent) {
+                    useMesh(m->dissolve > 0, m->texture, true);
+                    glFrontFace(m->mirrored ? GL_CCW : GL_CW);
+                    drawGroup(*m->mesh, first++, 1);
+                    ++stats_.meshes;
+                }
+            }
+            glFrontFace(GL_CCW);
+            glDisable(GL_CULL_FACE);
+            if (!s.quads.empty()) {
+                glBindVertexArray(s.quadVao);
+                glBindBuffer(GL_ARRAY_BUFFER, s.quadVbo);
+                glDepthMask(GL_FALSE);
+                for (const auto& run : runs) {
+                    SetBlend(run.blend);
+                    auto it = s.textures.find(run.texture);
+                    bool textured = it != s.textures.end();
+                    if (textured) glBindTexture(GL_TEXTURE_2D, it->second.id);
+                    const int variant = fogMode << kFogShift | (textured ? kTextured : 0);
+                    Program& p = s.quad.Use(variant);
+                    s.Note(Drawn(DrawProgram::Sprite, variant, BlendIndex(run.blend), true, false,
+                                 DrawTarget::Scene, textured ? &it->second : nullptr));
+                    if (p.stamp != passStamp) {
+                        p.stamp = passStamp;
+                        glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
+                        glUniform3fv(p.U("uCameraPosition"), 1, glm::value_ptr(camPos));
+                        glUniform2fv(p.U("uFog"), 1, glm::value_ptr(fog));
+                        glUniform3fv(p.U("uFogColor"), 1, glm::value_ptr(glm::vec3(settings.fogColor)));
+                    }
+                    glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+                    ++stats_.drawCalls;
+                }
+            }
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+        mark("scene");
         glDisable(GL_SCISSOR_TEST);
 
         for (auto* c : Canvases())

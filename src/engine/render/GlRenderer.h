@@ -18,8 +18,9 @@ namespace eng {
 // (the smoothing pass brings it up; canvases are drawn at full size) and the shadow map is 1024 texels.
 struct GlRendererOptions {
     int shadowMapSize = 1024;
-    bool antialias = true;     // FXAA over the 3D picture
-    float sceneScale = 0.75f;  // the 3D picture's resolution as a fraction of the frame's, 0.25 to 1
+    bool antialias = true;      // FXAA over the 3D picture
+    float sceneScale = 0.75f;   // the 3D picture's resolution as a fraction of the frame's, 0.25 to 1
+    bool partialRedraw = true;  // keep the 3D picture and draw again only what changed (SceneDamage)
     // Profiling: when set, every pass is finished on the GPU and then named here, so that a caller
     // with a clock can tell where a frame's time goes. Costs the overlap of CPU and GPU work.
     std::function<void(const char* pass)> passDone;

@@ -9,6 +9,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -383,6 +384,101 @@ TEST_F(GlRendererTest, StillCastersKeepTheirOwnShadowMapUntilOneOfThemChanges) {
         EXPECT_FALSE(renderer->Stats().shadowReused) << c.what;
         EXPECT_EQ(renderer->Stats().shadowStillKept, c.stillMapKept) << c.what;
         expectAsDrawnAfresh(c.what);
+    }
+}
+
+// A still camera keeps its picture and draws again only the boxes where something changed. Whatever
+// changes, each frame must be the one a renderer that draws everything every frame makes.
+TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
+    static eng::GlRenderer* whole = [] {
+        std::string error;
+        eng::GlRendererOptions options;
+        options.partialRedraw = false;
+        auto r = eng::GlRenderer::Create(error, options);
+        EXPECT_TRUE(r) << error;
+        return r.release();
+    }();
+    ASSERT_TRUE(whole);
+    eng::World world;
+    toy::ToyScene scene = toy::BuildToyScene(world);
+    eng::GameObject* jar = scene.root->FindChild("Jar");
+    eng::GameObject* block = scene.root->FindChild("Block");
+    eng::GameObject* keyLight = scene.root->FindChild("Key light");
+    ASSERT_TRUE(jar && block && keyLight);
+    auto& spark = world.CreateObject("Spark", scene.root);
+    spark.GetTransform().SetLocalPosition({-0.6f, 1.4f, 0.4f});
+    auto& sprite = spark.AddComponent<eng::SpriteRenderer>();
+    sprite.color = {1, 0.8f, 0.3f, 0.7f};
+    sprite.size = {0.3f, 0.3f};
+    const glm::ivec2 size{480, 270};
+    eng::Transform& figure = scene.figure->GetTransform();
+    const glm::vec3 home = figure.Position();
+    int step = 0;
+    auto sway = [&] { figure.SetPosition(home + glm::vec3(0.03f * float(++step % 5), 0, 0)); };
+    auto expectAsDrawnWhole = [&](const char* when) {
+        eng::Picture kept, drawn;
+        ASSERT_TRUE(renderer->ReadFrame(kept));
+        whole->Render(world, size);
+        ASSERT_TRUE(whole->ReadFrame(drawn));
+        ASSERT_EQ(kept.pixels.size(), drawn.pixels.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i) differ += kept.pixels[i] != drawn.pixels[i];
+        EXPECT_EQ(differ, 0u) << when;
+    };
+    for (int i = 0; i < 3; ++i) {
+        sway();
+        renderer->Render(world, size);
+    }
+    EXPECT_GT(renderer->Stats().redrawn, 0.f);
+    EXPECT_LT(renderer->Stats().redrawn, 0.5f) << "the figure alone moves";
+    expectAsDrawnWhole("the figure moving alone");
+    renderer->Render(world, size);
+    renderer->Render(world, size);
+    EXPECT_EQ(renderer->Stats().redrawn, 0.f) << "nothing moves";
+    expectAsDrawnWhole("nothing moving");
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool drawsAll;
+    } changes[] = {
+        {"the jar moved",
+         [&] { jar->GetTransform().SetPosition(jar->GetTransform().Position() + glm::vec3(-0.4f, 0, 0.2f)); },
+         false},
+        {"the jar turned see-through", [&] { jar->GetComponent<eng::MeshRenderer>()->tint.a = 0.5f; }, false},
+        {"the jar gone", [&] { jar->SetActive(false); }, false},
+        {"the jar back", [&] { jar->SetActive(true); }, false},
+        {"the block tinted",
+         [&] {
+             block->GetComponent<eng::MeshRenderer>()->tint = {0.4f, 1, 0.6f, 1};
+         },
+         false},
+        {"the block stops casting",
+         [&] { block->GetComponent<eng::MeshRenderer>()->castShadows = eng::ShadowCasting::Off; }, false},
+        {"the spark moved",
+         [&] {
+             spark.GetTransform().SetLocalPosition({0.7f, 1.2f, 0.1f});
+         },
+         false},
+        {"the spark gone", [&] { spark.SetActive(false); }, false},
+        {"the light turned", [&] { keyLight->GetTransform().LookAt(glm::vec3(0.35f, -1.0f, 0.55f)); }, true},
+        {"the camera moved",
+         [&] {
+             scene.camera->GetTransform().SetLocalPosition({-0.8f, 1.8f, -3.6f});
+         },
+         true},
+    };
+    for (const Change& c : changes) {
+        for (int i = 0; i < 3; ++i) {
+            sway();
+            renderer->Render(world, size);
+        }
+        c.apply();
+        sway();
+        renderer->Render(world, size);
+        EXPECT_EQ(renderer->Stats().redrawn >= 1.f, c.drawsAll)
+            << c.what << ": " << renderer->Stats().redrawn;
+        expectAsDrawnWhole(c.what);
     }
 }
 
