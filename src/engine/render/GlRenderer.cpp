@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasDamage.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderQueue.h"
@@ -319,6 +320,14 @@ struct GlRenderer::State {
     bool redrawPartly = false;
     std::vector<SceneDamage::Box> redrawBoxes;
     std::vector<uint32_t> words;  // scratch for looks
+    // The frame target is kept too, when at most one camera draws: then only the boxes where the 3D
+    // picture or a canvas changed are shown again.
+    CanvasDamage canvasDamage;
+    bool frameKept = false;  // the frame target holds the whole of the last frame
+    long long frameKeptAt = -1;
+    int frameCameras = -1;  // cameras of the last frame
+    bool framePartly = false;
+    std::vector<SceneDamage::Box> frameBoxes;
     // Light and fog of the frame, set once, used by every camera.
     glm::mat4 lightViewProjection{1};
     bool shadowsOn = false;
@@ -660,7 +669,14 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale)), glm::ivec2(1));
     const glm::vec2 toScenePixels = glm::vec2(sceneSize) / glm::vec2(size);
     EnsureTarget(s.scene, sceneSize, true);
+    const bool frameResized = s.frame.size != size;
     EnsureTarget(s.frame, size, false);
+    // With one camera or none, and no canvas carried into a later camera, the frame is kept and
+    // composed again only where something changed; the composing waits until every canvas is known.
+    const bool keepFrame = s.options.partialRedraw && cameras.size() <= 1 && !canvasUnderCamera;
+    const bool frameHeld = keepFrame && s.frameKept && !frameResized && s.frameKeptAt == s.frameNumber - 1 &&
+                           s.frameCameras == int(cameras.size());
+    s.framePartly = false;
 
     const RenderSettings& settings = s.queue.Settings() ? *s.queue.Settings() : RenderSettings::Of(world);
     const Light* key = s.queue.KeyLight();
@@ -669,8 +685,10 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
     glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!keepFrame) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     s.stage = State::Stage::Frame;
     bool sceneTouched = false;
 
@@ -928,13 +946,14 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glActiveTexture(GL_TEXTURE0 + kTextureUnit);
             glBindTexture(GL_TEXTURE_2D, s.scene.color);
             glBindVertexArray(s.emptyVao);
-            if (s.redrawPartly && stretch) {
+            if ((s.redrawPartly && stretch) || (s.framePartly && !stretch)) {
                 // The smoothed picture of the last frame holds outside the redrawn boxes, and beyond
-                // the reach of the filter's samples around them.
+                // the reach of the filter's samples around them; drawn straight into a kept frame,
+                // only the frame's own boxes are shown again.
                 const SceneDamage::Box picture{0, 0, sceneSize.x, sceneSize.y};
                 glEnable(GL_SCISSOR_TEST);
-                for (const SceneDamage::Box& box : s.redrawBoxes) {
-                    const SceneDamage::Box b = box.Grown(kSmoothingReach).Clipped(picture);
+                for (const SceneDamage::Box& box : stretch ? s.redrawBoxes : s.frameBoxes) {
+                    const SceneDamage::Box b = (stretch ? box.Grown(kSmoothingReach) : box).Clipped(picture);
                     glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
                     glDrawArrays(GL_TRIANGLES, 0, 3);
                     ++stats_.drawCalls;
@@ -952,18 +971,30 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         if (!s.options.antialias || stretch) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.frame.fbo);
-            glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                              stretch ? GL_LINEAR : GL_NEAREST);
+            // The whole picture's copy, cut to the frame's boxes when it is kept: every pixel comes
+            // out as it would from the whole copy.
+            auto copy = [&] {
+                glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                                  stretch ? GL_LINEAR : GL_NEAREST);
+            };
+            if (s.framePartly) {
+                glEnable(GL_SCISSOR_TEST);
+                for (const SceneDamage::Box& b : s.frameBoxes) {
+                    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+                    copy();
+                }
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                copy();
+            }
             s.Note(BlitState(sceneSize, size, stretch, DrawTarget::Colour));
         }
         glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
         s.stage = State::Stage::Frame;
         mark("smoothing");
     };
-    auto drawCanvas = [&](CanvasDrawSource& source) {
-        toFrame();
-        s.batches.clear();
-        source.CollectBatches(size, s.batches);
+    // Draws s.batches over the frame, inside `boxes` when given (which must not overlap).
+    auto drawBatches = [&](const std::vector<SceneDamage::Box>* boxes) {
         if (s.batches.empty()) return;
         // All batches go up in one buffer; neighbours that draw alike (texture, blend, clip and
         // dissolve) merge into one call, which keeps their order.
@@ -999,31 +1030,49 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.canvasIndices.size() * 4), s.canvasIndices.data(),
                      GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-        for (const Run& run : runs) {
-            const Batch2D& b = *run.batch;
-            if (b.clip) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(b.clipRect.x, b.clipRect.y, b.clipRect.z, b.clipRect.w);
-            } else {
-                glDisable(GL_SCISSOR_TEST);
+        const SceneDamage::Box everything{0, 0, size.x, size.y};
+        const size_t boxCount = boxes ? boxes->size() : 1;
+        for (size_t bi = 0; bi < boxCount; ++bi)
+            for (const Run& run : runs) {
+                const Batch2D& b = *run.batch;
+                if (boxes) {
+                    SceneDamage::Box r = (*boxes)[bi];
+                    if (b.clip)
+                        r = r.Clipped({b.clipRect.x, b.clipRect.y, b.clipRect.x + b.clipRect.z,
+                                       b.clipRect.y + b.clipRect.w});
+                    r = r.Clipped(everything);
+                    if (r.Empty()) continue;
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+                } else if (b.clip) {
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(b.clipRect.x, b.clipRect.y, b.clipRect.z, b.clipRect.w);
+                } else {
+                    glDisable(GL_SCISSOR_TEST);
+                }
+                SetBlend(b.blend);
+                auto tex = s.textures.find(b.texture);
+                bool textured = tex != s.textures.end();
+                if (textured) glBindTexture(GL_TEXTURE_2D, tex->second.id);
+                const int variant = (textured ? kTextured : 0) | (b.dissolve > 0 ? kDissolve : 0);
+                Program& p = s.canvas.Use(variant);
+                s.Note(Drawn(DrawProgram::Canvas, variant, BlendIndex(b.blend), false, false,
+                             DrawTarget::Colour, textured ? &tex->second : nullptr));
+                glUniform2f(p.U("uTarget"), float(size.x), float(size.y));
+                glUniform1f(p.U("uDissolve"), b.dissolve);
+                glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(run.firstIndex * 4));
+                ++stats_.drawCalls;
             }
-            SetBlend(b.blend);
-            auto tex = s.textures.find(b.texture);
-            bool textured = tex != s.textures.end();
-            if (textured) glBindTexture(GL_TEXTURE_2D, tex->second.id);
-            const int variant = (textured ? kTextured : 0) | (b.dissolve > 0 ? kDissolve : 0);
-            Program& p = s.canvas.Use(variant);
-            s.Note(Drawn(DrawProgram::Canvas, variant, BlendIndex(b.blend), false, false, DrawTarget::Colour,
-                         textured ? &tex->second : nullptr));
-            glUniform2f(p.U("uTarget"), float(size.x), float(size.y));
-            glUniform1f(p.U("uDissolve"), b.dissolve);
-            glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(run.firstIndex * 4));
-            ++stats_.drawCalls;
-        }
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         mark("canvas");
+    };
+    auto drawCanvas = [&](CanvasDrawSource& source) {
+        toFrame();
+        s.batches.clear();
+        source.CollectBatches(size, s.batches);
+        drawBatches(nullptr);
     };
 
     // ---- cameras
@@ -1391,10 +1440,98 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         mark("scene");
         glDisable(GL_SCISSOR_TEST);
 
-        for (auto* c : Canvases())
-            if (c->TargetCamera() == camera) drawCanvas(*c);
+        if (!keepFrame)
+            for (auto* c : Canvases())
+                if (c->TargetCamera() == camera) drawCanvas(*c);
     }
-    for (auto* c : ScreenCanvases()) drawCanvas(*c);
+    if (keepFrame) {
+        // Every canvas of the frame in drawing order: the camera's, then the screen's.
+        s.batches.clear();
+        for (Camera* camera : cameras)
+            for (auto* c : Canvases())
+                if (c->TargetCamera() == camera) c->CollectBatches(size, s.batches);
+        for (auto* c : ScreenCanvases()) c->CollectBatches(size, s.batches);
+        const SceneDamage::Box everything{0, 0, size.x, size.y};
+        std::vector<SceneDamage::Box> boxes;
+        s.canvasDamage.Begin();
+        std::vector<uint32_t>& w = s.words;
+        for (const Batch2D& b : s.batches) {
+            if (b.vertices.empty() || b.indices.empty()) continue;
+            if (b.clip && (b.clipRect.z <= 0 || b.clipRect.w <= 0)) continue;
+            w.clear();
+            auto tex = s.textures.find(b.texture);
+            const uint32_t head[] = {
+                uint32_t(b.texture),        tex == s.textures.end() ? 0 : tex->second.version + 1,
+                uint32_t(b.blend),          uint32_t(b.clip),
+                uint32_t(b.clipRect.x),     uint32_t(b.clipRect.y),
+                uint32_t(b.clipRect.z),     uint32_t(b.clipRect.w),
+                uint32_t(b.vertices.size())};
+            w.insert(w.end(), std::begin(head), std::end(head));
+            const size_t at = w.size();
+            const size_t vertexWords = (b.vertices.size() * sizeof(Vertex2D) + 3) / 4;
+            w.resize(at + 1 + vertexWords + b.indices.size());
+            std::memcpy(&w[at], &b.dissolve, sizeof(float));
+            std::memcpy(&w[at + 1], b.vertices.data(), b.vertices.size() * sizeof(Vertex2D));
+            std::memcpy(&w[at + 1 + vertexWords], b.indices.data(), b.indices.size() * 4);
+            glm::vec2 lo(b.vertices[0].position), hi(lo);
+            for (const Vertex2D& v : b.vertices) {
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+            }
+            SceneDamage::Box box{int(std::floor(lo.x)) - 1, int(std::floor(lo.y)) - 1,
+                                 int(std::ceil(hi.x)) + 1, int(std::ceil(hi.y)) + 1};
+            if (b.clip)
+                box = box.Clipped(
+                    {b.clipRect.x, b.clipRect.y, b.clipRect.x + b.clipRect.z, b.clipRect.y + b.clipRect.w});
+            s.canvasDamage.Batch(w, box.Clipped(everything));
+        }
+        s.canvasDamage.End(boxes);
+        bool partly = frameHeld && (cameras.empty() || s.redrawPartly);
+        if (partly && !cameras.empty()) {
+            // The redrawn boxes of the 3D picture, smoothed a little wider, brought up to the frame
+            // with a pixel more for the stretch's filter.
+            const int reach = s.options.antialias ? kSmoothingReach : 0;
+            for (const SceneDamage::Box& b : s.redrawBoxes) {
+                const SceneDamage::Box g = b.Grown(reach);
+                boxes.push_back({int(std::floor(float(g.x0) / toScenePixels.x)) - 2,
+                                 int(std::floor(float(g.y0) / toScenePixels.y)) - 2,
+                                 int(std::ceil(float(g.x1) / toScenePixels.x)) + 2,
+                                 int(std::ceil(float(g.y1) / toScenePixels.y)) + 2});
+            }
+        }
+        for (auto& b : boxes) b = b.Clipped(everything);
+        partly = partly && SceneDamage::Join(boxes, everything);
+        s.framePartly = partly;
+        if (partly) {
+            s.frameBoxes = std::move(boxes);
+        } else {
+            s.frameBoxes = {everything};
+        }
+        long long area = 0;
+        for (const auto& b : s.frameBoxes) area += b.Area();
+        stats_.frameRedrawn = float(double(area) / double(everything.Area()));
+        if (cameras.empty()) {
+            // Nothing under the canvases: black.
+            glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
+            glClearColor(0, 0, 0, 1);
+            if (partly) glEnable(GL_SCISSOR_TEST);
+            for (const auto& b : s.frameBoxes) {
+                if (partly) glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
+        toFrame();
+        if (!s.frameBoxes.empty()) drawBatches(&s.frameBoxes);
+        s.frameKept = true;
+        s.frameKeptAt = s.frameNumber;
+        s.frameCameras = int(cameras.size());
+    } else {
+        s.frameKept = false;
+        s.frameBoxes = {{0, 0, size.x, size.y}};
+        for (auto* c : ScreenCanvases()) drawCanvas(*c);
+        stats_.frameRedrawn = 1;
+    }
     toFrame();
     glBindVertexArray(0);
     glUseProgram(0);

@@ -25,6 +25,7 @@ struct FrameStats {
     bool shadowReused = false;     // no caster moved and the light's view held: last frame's map served
     bool shadowStillKept = false;  // the casters standing still came from their own map, kept as it was
     float redrawn = 0;             // share of the last camera's 3D picture drawn anew (1: all of it)
+    float frameRedrawn = 1;        // share of the frame composed anew from the picture and canvases
 };
 
 // How a renderer is set up, as the diagnostic tools show it.

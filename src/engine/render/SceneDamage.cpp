@@ -225,6 +225,13 @@ bool SceneDamage::End(std::vector<Box>& boxes, float shadowReach) {
         Box c = b.Clipped(view);
         if (!c.Empty()) parts.push_back(c);
     }
+    if (!Join(parts, view)) return false;
+    boxes = std::move(parts);
+    return true;
+}
+
+bool SceneDamage::Join(std::vector<Box>& parts, const Box& view) {
+    std::erase_if(parts, [](const Box& b) { return b.Empty(); });
     if (parts.size() > 64) {
         // Too many to pair up: one box round them all.
         Box all;
@@ -260,9 +267,7 @@ bool SceneDamage::End(std::vector<Box>& boxes, float shadowReach) {
     }
     long long area = 0;
     for (const Box& b : parts) area += b.Area();
-    if (float(area) > kWholeShare * float(view.Area())) return false;
-    boxes = std::move(parts);
-    return true;
+    return float(area) <= kWholeShare * float(view.Area());
 }
 
 void SceneDamage::Reset() {

@@ -63,6 +63,12 @@ public:
     // Forgets the last frame: the next End draws the whole picture.
     void Reset();
 
+    // Joins `parts` (all inside `view`) into at most kMaxBoxes boxes apart from each other; false
+    // when they would cover more than kWholeShare of the view, which is then best drawn whole.
+    static bool Join(std::vector<Box>& parts, const Box& view);
+    // A word hash of a look.
+    static uint64_t Hash(std::span<const uint32_t> words);
+
     // The screen box of a world box seen through `viewProjection` into `viewport`; the whole
     // viewport when part of it is behind the eye.
     static Box ScreenBox(const glm::mat4& viewProjection, glm::ivec4 viewport,
@@ -75,7 +81,6 @@ private:
         Bounds bounds;  // world box (casters)
         long long frame = 0;
     };
-    static uint64_t Hash(std::span<const uint32_t> words);
     // Whether `key` is new or looks otherwise than last frame; notes it as seen either way.
     static bool Changed(std::unordered_map<uintptr_t, Seen>& seen, uintptr_t key, uint64_t look,
                         long long frame, Seen*& entry);

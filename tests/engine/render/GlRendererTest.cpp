@@ -411,6 +411,16 @@ TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
     sprite.color = {1, 0.8f, 0.3f, 0.7f};
     sprite.size = {0.3f, 0.3f};
     const glm::ivec2 size{480, 270};
+    // A panel over the picture, and a counter on it that changes now and then.
+    QuadCanvas panel, counter;
+    panel.rect = {20, 20, 200, 60};
+    panel.color = {40, 60, 90, 160};
+    counter.rect = {30, 30, 20, 20};
+    counter.key = 1;
+    renderer->AddCanvasSource(&panel);
+    renderer->AddCanvasSource(&counter);
+    whole->AddCanvasSource(&panel);
+    whole->AddCanvasSource(&counter);
     eng::Transform& figure = scene.figure->GetTransform();
     const glm::vec3 home = figure.Position();
     int step = 0;
@@ -441,6 +451,7 @@ TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
         const char* what;
         std::function<void()> apply;
         bool drawsAll;
+        bool figureStill = false;  // the change alone, the figure standing
     } changes[] = {
         {"the jar moved",
          [&] { jar->GetTransform().SetPosition(jar->GetTransform().Position() + glm::vec3(-0.4f, 0, 0.2f)); },
@@ -462,6 +473,14 @@ TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
          false},
         {"the spark gone", [&] { spark.SetActive(false); }, false},
         {"the light turned", [&] { keyLight->GetTransform().LookAt(glm::vec3(0.35f, -1.0f, 0.55f)); }, true},
+        {"the counter moved on", [&] { counter.rect.x += 25; }, false, true},
+        {"the counter recoloured",
+         [&] {
+             counter.color = {255, 90, 60, 255};
+         },
+         false, true},
+        {"the panel gone", [&] { renderer->RemoveCanvasSource(&panel), whole->RemoveCanvasSource(&panel); },
+         false, true},
         {"the camera moved",
          [&] {
              scene.camera->GetTransform().SetLocalPosition({-0.8f, 1.8f, -3.6f});
@@ -473,13 +492,43 @@ TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
             sway();
             renderer->Render(world, size);
         }
+        if (c.figureStill) renderer->Render(world, size);
         c.apply();
-        sway();
+        if (!c.figureStill) sway();
         renderer->Render(world, size);
+        if (c.figureStill) EXPECT_LT(renderer->Stats().frameRedrawn, 0.1f) << c.what;
         EXPECT_EQ(renderer->Stats().redrawn >= 1.f, c.drawsAll)
             << c.what << ": " << renderer->Stats().redrawn;
+        EXPECT_EQ(renderer->Stats().frameRedrawn >= 1.f, c.drawsAll) << c.what;
         expectAsDrawnWhole(c.what);
     }
+    renderer->RemoveCanvasSource(&counter);
+    whole->RemoveCanvasSource(&counter);
+
+    // Canvases alone, no camera: only what changed is composed again.
+    eng::World menu;
+    QuadCanvas button;
+    button.rect = {100, 100, 80, 30};
+    renderer->AddCanvasSource(&button);
+    whole->AddCanvasSource(&button);
+    auto compare = [&](const char* when) {
+        eng::Picture kept, drawn;
+        ASSERT_TRUE(renderer->ReadFrame(kept));
+        whole->Render(menu, size);
+        ASSERT_TRUE(whole->ReadFrame(drawn));
+        EXPECT_EQ(kept.pixels, drawn.pixels) << when;
+    };
+    renderer->Render(menu, size);
+    renderer->Render(menu, size);
+    EXPECT_EQ(renderer->Stats().frameRedrawn, 0.f);
+    compare("a still menu");
+    button.rect.y += 40;
+    renderer->Render(menu, size);
+    EXPECT_GT(renderer->Stats().frameRedrawn, 0.f);
+    EXPECT_LT(renderer->Stats().frameRedrawn, 0.2f);
+    compare("the button moved");
+    renderer->RemoveCanvasSource(&button);
+    whole->RemoveCanvasSource(&button);
 }
 
 TEST(Picture, SvgDecodesAtAnySize) {
