@@ -110,9 +110,9 @@ void Driver::TraceFrame(double logicMs, double drawMs, double showMs) {
     const eng::ParticleWorld* particles = host_.GetWorld().Service<eng::ParticleWorld>();
     std::fprintf(stderr,
                  "frame %ld logic %.2f draw %.2f show %.2f whole %.2f calls %d triangles %d shadow_kept %d "
-                 "still_kept %d redrawn %.3f particles %d\n",
+                 "still_kept %d redrawn %.3f frame_redrawn %.3f particles %d\n",
                  tracedFrames_, logicMs, drawMs, showMs, frameMs_.back(), st.drawCalls, st.triangles,
-                 int(st.shadowReused), int(st.shadowStillKept), st.redrawn,
+                 int(st.shadowReused), int(st.shadowStillKept), st.redrawn, st.frameRedrawn,
                  particles ? int(particles->LiveParticles()) : 0);
 }
 
