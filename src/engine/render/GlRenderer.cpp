@@ -31,6 +31,10 @@ constexpr int kMeshUnusedFrames = 300;  // GPU copies of meshes nobody drew for 
 // A caster whose place has not changed for this many frames goes into the shadow map of the casters
 // that stand still, which is drawn once and copied under the moving ones each frame.
 constexpr int kStillFrames = 30;
+// A new box of the key light is cut this much wider than needed on each side (a share of what is
+// needed), and the old one serves until it is this many times bigger than what is needed.
+constexpr float kLightFitMargin = 0.08f;
+constexpr float kLightFitSlack = 1.35f;
 // How far from a pixel the smoothing pass reads, in the 3D picture's pixels: its step along an edge
 // (up to 4) and the filtered sample's own texel.
 constexpr int kSmoothingReach = 6;
@@ -296,6 +300,14 @@ struct GlRenderer::State {
     std::unordered_map<const void*, Stillness> stillness;
     std::vector<MeshGroup> stillGroups, movingGroups;
     glm::mat4 lastLightViewProjection{0};
+    // The key light's box in its own view (see the shadow pass), kept from frame to frame.
+    struct LightFit {
+        bool valid = false;
+        glm::vec3 direction{0};
+        int size = 0;
+        glm::vec2 lo{0}, hi{0};
+        float zNear = 0, zFar = 0, texel = 0;
+    } lightFit;
     Target smoothed;  // the smoothed 3D picture at its own size, when that is smaller than the frame
     // What the shadow map holds: the light's view and every caster's mesh, flags and place. A frame
     // whose casters give the same key draws with the map as it is.
@@ -746,8 +758,35 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         glm::vec2 lo = glm::max(glm::vec2(fMin), glm::vec2(lc.min)),
                   hi = glm::min(glm::vec2(fMax), glm::vec2(lc.max));
         const bool fitted = lo.x < hi.x && lo.y < hi.y;
-        // Snap to whole texels so that the shadows do not crawl as the camera moves.
-        const float texel = std::max(hi.x - lo.x, hi.y - lo.y) / float(s.options.shadowMapSize);
+        float texel = 0;
+        if (fitted) {
+            // The light's box of the last frame serves while it holds what is needed now and is not
+            // much bigger: the map then stays where it was, and so does every shadow in the picture,
+            // which is what lets a still picture be kept while its casters move about. A new box is
+            // cut with a margin, and snapped to whole texels so that shadows do not crawl.
+            State::LightFit& f = s.lightFit;
+            const float zNear = lc.min.z - 1, zFar = std::max(lc.max.z, fMax.z) + 1;
+            const float need = std::max(hi.x - lo.x, hi.y - lo.y);
+            const int n = s.options.shadowMapSize;
+            const bool holds = f.valid && f.direction == dir && f.size == n &&
+                               glm::all(glm::lessThanEqual(f.lo, lo)) &&
+                               glm::all(glm::greaterThanEqual(f.hi, hi)) && f.zNear <= zNear &&
+                               f.zFar >= zFar && f.texel * float(n) <= need * kLightFitSlack;
+            if (!holds) {
+                const float margin = need * kLightFitMargin;
+                f.texel = (need + 2 * margin) / float(n - 1);
+                f.lo = glm::floor((lo - margin) / f.texel) * f.texel;
+                f.hi = f.lo + glm::vec2(f.texel * float(n));
+                f.zNear = zNear - 1;
+                f.zFar = zFar + 1;
+                f.direction = dir;
+                f.size = n;
+                f.valid = true;
+            }
+            texel = f.texel;
+        } else {
+            s.lightFit.valid = false;
+        }
         // What decides a texel of the map: the light's view and each caster's mesh, faces and place
         // (tints and the rest of an instance do not). Bit for bit the same as last frame's: the map
         // is left as it is.
@@ -772,11 +811,9 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             }
         };
         if (fitted) {
-            float extent = texel * float(s.options.shadowMapSize);
-            lo = glm::floor(lo / texel) * texel;
-            hi = lo + glm::vec2(extent);
-            float zNear = lc.min.z - 1, zFar = std::max(lc.max.z, fMax.z) + 1;
-            s.lightViewProjection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, zNear, zFar) * lightView;
+            const State::LightFit& f = s.lightFit;
+            s.lightViewProjection =
+                glm::orthoLH_NO(f.lo.x, f.hi.x, f.lo.y, f.hi.y, f.zNear, f.zFar) * lightView;
             s.queue.ShadowGroups(s.shadowGroups, texel, &s.lightViewProjection);
             keyOf(s.shadowGroups, s.nextShadowKey);
             EnsureShadowTarget(s.shadowMap, s.options.shadowMapSize, s.shadowMapValid);
