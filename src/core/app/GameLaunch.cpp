@@ -185,6 +185,7 @@ bool EnterStage(eng::Host& host, const std::string& kind, int number, std::strin
         gm->RunMode = 0;
         gm->CurrentKind = static_cast<int>(StageKind::None);
         gm->StageIndex = number - 1;
+        GameServices::FadeOut(0);
         GameServices::RequestScene(SceneId::StageShared);
         return true;
     }
@@ -192,10 +193,12 @@ bool EnterStage(eng::Host& host, const std::string& kind, int number, std::strin
         error = what + " does not exist";
         return false;
     }
-    // As world and stage select leave it: a single stage of that world, then its scene.
+    // As world and stage select leave it: a single stage of that world, the screen covered by the
+    // fade-out (every way into a stage comes from a covered screen), then its scene.
     gm->RunMode = 0;
     gm->CurrentKind = static_cast<int>(stageKind);
     gm->StageIndex = number - 1;
+    GameServices::FadeOut(0);
     GameServices::RequestScene(GameServices::SceneIdForStageKind(gm->CurrentKind));
     return true;
 }

@@ -248,6 +248,12 @@ void GameManager::PlayStageMusic(int world) {
     a->PlayMusic(name, 0);
 }
 
+void GameManager::PrefetchStageMusic(int world) {
+    AudioManager* a = Audio();
+    std::string_view name = WorldMusic(world);
+    if (a && !name.empty()) a->PrefetchMusic(name);
+}
+
 bool GameManager::IsStageMusicPlaying(int world) {
     AudioManager* a = Audio();
     std::string_view name = WorldMusic(world);

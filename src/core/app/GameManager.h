@@ -143,6 +143,8 @@ public:
     // The music of a world (1 to 5); another number has no music and plays nothing.
     static void PlayStageMusic(int world);
     static bool IsStageMusicPlaying(int world);
+    // Has the music of a world read beside the game, ahead of PlayStageMusic.
+    static void PrefetchStageMusic(int world);
     static bool PlayMusic(std::string_view name, float fadeSeconds);
     static void FadeOutMusic(float seconds);
     static void StopAllMusic();

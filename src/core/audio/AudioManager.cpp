@@ -115,6 +115,14 @@ const SoundEntry* AudioManager::Play(ChannelKind kind, std::string_view name, fl
     return &entry;
 }
 
+void AudioManager::PrefetchMusic(std::string_view name) {
+    if (!library_ || !library_->Contains(name) || IsMusicPlaying(name)) return;
+    const auto index = static_cast<size_t>(library_->IndexOf(name));
+    const SoundEntry& e = library_->Entries()[index];
+    if (e.clip || e.clipKey.empty() || clips_[index]) return;
+    if (eng::AudioSystem* system = eng::AudioSystem::Of(GetWorld())) system->Prefetch({e.clipKey});
+}
+
 bool AudioManager::PlayMusic(std::string_view name, float fadeSeconds) {
     if (IsMusicPlaying(name)) return true;
     return Play(ChannelKind::Music, name, fadeSeconds) != nullptr;

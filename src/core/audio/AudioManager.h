@@ -50,6 +50,9 @@ public:
     const SoundEntry* Play(ChannelKind kind, std::string_view name, float fadeSeconds);
     // True at once when a music channel already plays the track (one fading out does not count).
     bool PlayMusic(std::string_view name, float fadeSeconds);
+    // Starts reading a track beside the game, so that playing it shortly after costs its frame nothing;
+    // nothing for a track that plays or has been read already.
+    void PrefetchMusic(std::string_view name);
     void PlaySfx(std::string_view name);
     // Plays the effect unless an effect channel already plays it.
     void PlaySfxIfNotPlaying(std::string_view name);

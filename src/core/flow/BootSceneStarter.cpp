@@ -1,8 +1,12 @@
 #include "core/flow/BootSceneStarter.h"
 
+#include <set>
 #include "core/app/AppRoot.h"
 #include "core/app/GameManager.h"
+
 #include "engine/assets/AssetStore.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Log.h"
@@ -27,6 +31,17 @@ void QueueRenderWarmup(eng::World& world) {
         return;
     }
     renderer->Warmup().Queue(states);
+    // The pictures of everything loaded by now (the interface, the stage HUD among it), hidden parts
+    // included: each is read and uploaded the first time it shows, which would be a stage's first
+    // frame of play for the HUD.
+    std::set<std::string> keys;
+    std::vector<eng::Image*> images;
+    for (const auto& scene : world.Scenes())
+        for (const auto& root : scene->Roots()) root->GetComponentsInChildren(images, true);
+    for (const eng::Image* image : images)
+        if (!image->sprite.empty()) keys.insert(image->sprite);
+    for (const std::string& key : keys)
+        renderer->Warmup().QueueTask([&world, key] { eng::SpriteLibrary::Load(world, key); });
 }
 
 void StepRenderWarmup(eng::World& world, double budgetMs) {

@@ -14,7 +14,8 @@ namespace jiffy {
 // The renderer's warm-up: the states the game draws with (content/config/render_warmup.json), drawn
 // once ahead of need so that no screen or stage waits for the driver to build code for them. The
 // first screen queues them; the intro, the boot screen and the title's fade-in draw them, a few a
-// frame, while little is on screen; the title finishes what is left as its fade-in ends.
+// frame, while little is on screen; the title finishes what is left as its fade-in ends. The pictures
+// of the loaded interface are read in the same moments, after the states.
 void QueueRenderWarmup(eng::World& world);
 // Draws queued states for about `budgetMs` of this frame (all that are left when negative).
 void StepRenderWarmup(eng::World& world, double budgetMs);

@@ -79,8 +79,7 @@ void AudioClip::WaitForFrames(int64_t frames) const {
 
 void AudioClip::DecodeRest() {
     const int64_t total = Frames();
-    // Made here rather than on the frame that asked for the clip: a minute of music is megabytes.
-    samples_.resize(static_cast<size_t>(total) * channels_);
+    int16_t* samples = streamed_.get();
     int64_t at = 0;
     while (at < total && !stop_) {
         float** pcm = nullptr;
@@ -91,12 +90,13 @@ void AudioClip::DecodeRest() {
         frames = static_cast<long>(std::min<int64_t>(frames, total - at));
         for (long i = 0; i < frames; ++i)
             for (int c = 0; c < channels_; ++c)
-                samples_[static_cast<size_t>((at + i) * channels_ + c)] = ToSample(pcm[c][i]);
+                samples[static_cast<size_t>((at + i) * channels_ + c)] = ToSample(pcm[c][i]);
         at += frames;
         decoded_.store(at, std::memory_order_release);
         decoded_.notify_all();
     }
     // Whatever could not be decoded stays silent; nobody waits for it.
+    std::fill(samples + at * channels_, samples + total * channels_, int16_t{0});
     decoded_.store(total, std::memory_order_release);
     decoded_.notify_all();
 }
@@ -137,6 +137,7 @@ AudioClipPtr AudioClip::DecodeOgg(const void* data, size_t size, const std::stri
             for (int c = 0; c < clip->channels_; ++c) clip->samples_.push_back(ToSample(pcm[c][i]));
     }
     ov_clear(&file);
+    clip->data_ = clip->samples_.data();
     if (clip->samples_.empty()) {
         error = name + ": holds no sound";
         return nullptr;
@@ -170,6 +171,10 @@ AudioClipPtr AudioClip::LoadOggFile(const std::string& path, std::string& error)
     clip->channels_ = info->channels;
     clip->frequency_ = static_cast<int>(info->rate);
     clip->frames_ = total;
+    // Left unfilled (the decoding thread writes every sample), so that making it costs no time here
+    // and none before the first frames are decoded.
+    clip->streamed_.reset(new int16_t[static_cast<size_t>(total) * static_cast<size_t>(info->channels)]);
+    clip->data_ = clip->streamed_.get();
     clip->stream_ = std::move(stream);
     AudioClip* raw = clip.get();
     clip->decoder_ = std::thread([raw] { raw->DecodeRest(); });
@@ -184,6 +189,7 @@ AudioClipPtr AudioClip::FromSamples(std::vector<int16_t> samples, int channels, 
     clip->samples_ = std::move(samples);
     clip->samples_.resize(clip->samples_.size() - clip->samples_.size() % clip->channels_);
     clip->frames_ = static_cast<int64_t>(clip->samples_.size()) / clip->channels_;
+    clip->data_ = clip->samples_.data();
     clip->name_ = std::move(name);
     return clip;
 }

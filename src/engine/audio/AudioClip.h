@@ -31,17 +31,17 @@ public:
     int Frequency() const { return frequency_; }  // frames a second
     int64_t Frames() const { return frames_; }
     double Length() const { return static_cast<double>(Frames()) / frequency_; }  // seconds
-    // Every sample, once all of them are decoded.
-    const std::vector<int16_t>& Samples() const {
+    // A copy of every sample, once all of them are decoded.
+    std::vector<int16_t> Samples() const {
         WaitForFrames(Frames());
-        return samples_;
+        return {data_, data_ + frames_ * channels_};
     }
     // Returns once frames [0, frames) are decoded: at once for a clip decoded whole.
     void WaitForFrames(int64_t frames) const;
     // Sample of one channel at a frame; a mono clip answers the same for both channels. The frame must
     // be decoded already (WaitForFrames).
     int16_t At(int64_t frame, int channel) const {
-        return samples_[static_cast<size_t>(frame * channels_ + (channels_ == 2 ? channel : 0))];
+        return data_[static_cast<size_t>(frame * channels_ + (channels_ == 2 ? channel : 0))];
     }
 
     AudioClip(const AudioClip&) = delete;
@@ -57,7 +57,11 @@ private:
     int channels_ = 1;
     int frequency_ = 48000;
     int64_t frames_ = 0;
-    std::vector<int16_t> samples_;  // a long file's are made by its decoding thread, before any frame
+    std::vector<int16_t> samples_;  // of a clip decoded whole
+    // A long file's, written by its decoding thread: left unfilled when made, since clearing megabytes
+    // first would keep the first frames of music waiting for it.
+    std::unique_ptr<int16_t[]> streamed_;
+    const int16_t* data_ = nullptr;  // whichever of the two holds the samples
     // A long file: the bytes and decoder state, the decoding thread and how far it has come.
     std::unique_ptr<Stream> stream_;
     std::atomic<int64_t> decoded_{0};

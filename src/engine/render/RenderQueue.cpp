@@ -95,6 +95,7 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
     meshes_.clear();
     sprites_.clear();
     time_ = world.GetTime().time;
+    const bool covered = textures.BeginCover(world).has_value();
     std::map<const Mesh*, Bounds> localBounds;
 
     auto visit = [&](Component& c) {
@@ -153,6 +154,14 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
     }
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (covered) {
+        // Nothing of the world would show: the walk has loaded its textures, and that is all.
+        cameras_.clear();
+        key_ = nullptr;
+        fills_.clear();
+        meshes_.clear();
+        sprites_.clear();
+    }
 }
 
 void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {

@@ -137,22 +137,33 @@ void RenderWarmup::Queue(const std::vector<DrawState>& states) {
     }
 }
 
+void RenderWarmup::QueueTask(std::function<void()> task) {
+    if (task) tasks_.push_back(std::move(task));
+}
+
 size_t RenderWarmup::Step(Renderer& renderer, double budgetMs) {
     const long long frame = renderer.FramesDrawn();
     const bool drawing = frame > 0 && frame != lastFrame_;
     lastFrame_ = frame;
-    if (!drawing) return queue_.size();
+    if (!drawing) return Left();
     const auto start = std::chrono::steady_clock::now();
+    auto spent = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     while (!queue_.empty()) {
         const DrawState s = queue_.front();
         queue_.pop_front();
         renderer.WarmUp(s);
         drawn_.push_back(s);
-        const double spent =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (spent >= budgetMs) break;
+        if (spent() >= budgetMs) return Left();
     }
-    return queue_.size();
+    while (!tasks_.empty()) {
+        std::function<void()> task = std::move(tasks_.front());
+        tasks_.pop_front();
+        task();
+        if (spent() >= budgetMs) break;
+    }
+    return Left();
 }
 
 }  // namespace eng

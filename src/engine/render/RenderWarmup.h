@@ -4,9 +4,11 @@
 // sampled, the first time a draw uses it (tens of milliseconds each). `DrawState` names one such
 // combination as the renderer meets it; `RenderWarmup` holds a list of them and has the renderer
 // draw them, a few a frame, into small targets of the same formats, so that a screen or stage
-// entered later finds its code ready.
+// entered later finds its code ready. It also holds loading work of the same nature (the pictures a
+// screen will show), done in the same moments after the states.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,16 +70,20 @@ class RenderWarmup {
 public:
     // Adds states to draw; those already queued or drawn are left out.
     void Queue(const std::vector<DrawState>& states);
-    // Draws queued states through the renderer until `budgetMs` of this call have gone (at least one
-    // state, when any is left). Only while frames are being drawn: a renderer that drew nothing since
-    // the last step (a run without a display, scripted play without drawing) is left alone, so that
-    // only a program that shows pictures pays for it. Returns how many states are left.
+    // Adds loading work to do ahead of need, after the states.
+    void QueueTask(std::function<void()> task);
+    // Draws queued states through the renderer, then runs queued tasks, until `budgetMs` of this call
+    // have gone (at least one, when any is left). Only while frames are being drawn: a renderer that
+    // drew nothing since the last step (a run without a display, scripted play without drawing) is
+    // left alone, so that only a program that shows pictures pays for it. Returns how many states and
+    // tasks are left.
     size_t Step(Renderer& renderer, double budgetMs);
-    size_t Left() const { return queue_.size(); }
+    size_t Left() const { return queue_.size() + tasks_.size(); }
     size_t Drawn() const { return drawn_.size(); }
 
 private:
     std::deque<DrawState> queue_;
+    std::deque<std::function<void()>> tasks_;
     std::vector<DrawState> drawn_;
     long long lastFrame_ = -1;
 };

@@ -50,15 +50,33 @@ TextureId Renderer::CreateTexture(const Picture& image, TextureDesc desc) {
     return CreateTexture(desc, image.pixels.empty() ? nullptr : image.pixels.data());
 }
 
+void Renderer::CoverFrom(const World& world, int sortKey) {
+    cover_ = {world.GetTime().frameCount, sortKey};
+}
+
+std::optional<int> Renderer::BeginCover(const World& world) {
+    activeCover_.reset();
+    if (cover_.frame != world.GetTime().frameCount) return activeCover_;
+    activeCover_ = cover_.sortKey;
+    for (auto* c : canvases_) {
+        if (!c->TargetCamera() && c->SortKey() >= cover_.sortKey) continue;
+        coveredBatches_.clear();
+        c->CollectBatches(frameSize_, coveredBatches_);
+    }
+    coveredBatches_.clear();
+    return activeCover_;
+}
+
 std::vector<CanvasDrawSource*> Renderer::ScreenCanvases() const {
     std::vector<CanvasDrawSource*> out;
     for (auto* c : canvases_)
-        if (!c->TargetCamera()) out.push_back(c);
+        if (!c->TargetCamera() && (!activeCover_ || c->SortKey() >= *activeCover_)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->SortKey() < b->SortKey(); });
     return out;
 }
 
 void Renderer::SizeCameras(World& world, glm::ivec2 size) {
+    frameSize_ = size;
     Camera::SizeAll(world, size);
 }
 

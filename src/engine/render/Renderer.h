@@ -4,6 +4,7 @@
 // the window or read back. GlRenderer draws with OpenGL; NullRenderer is its twin for running without
 // a display. Textures named by key (in mesh and sprite fields) come from the installed loader.
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,11 +50,22 @@ public:
     // The texture of a key, loaded on first use (repeating, with mipmaps); kNoTexture when it cannot
     // be loaded, which is logged once per key.
     TextureId TextureForKey(const std::string& key);
+    // How many keys have been asked for so far (each is read once).
+    size_t KeyedTextureCount() const { return keyed_.size(); }
     TextureId CreateTexture(const Picture& image, TextureDesc desc = {});
     using TextureStore::CreateTexture;
 
     // Draws one frame of `size` pixels. Cameras are told the size, so that their screen queries agree.
     virtual void Render(World& world, glm::ivec2 size) = 0;
+    // For the world's current frame, the screen canvas of `sortKey` covers the whole screen with an
+    // opaque colour (a screen fade at its darkest): that frame's drawing leaves out the cameras and
+    // every canvas beneath it, none of which would show. Asked again each frame while it holds.
+    void CoverFrom(const World& world, int sortKey);
+    // Called once per drawing, before anything is drawn: the sort key the frame is covered from, if it
+    // is. The hidden canvases are still asked for their batches, so that what they load on first use
+    // (sprites, text) is at hand by the time the cover lifts.
+    std::optional<int> BeginCover(const World& world);
+
     // Copies the last frame to the window's surface of `windowSize` pixels.
     virtual void Present(glm::ivec2 windowSize) {}
     // The last frame, rows from the top; false when nothing was drawn.
@@ -74,12 +86,13 @@ public:
     RenderWarmup& Warmup() { return warmup_; }
 
 protected:
-    // Calls every source; screen canvases sorted by key, the order of adding kept between equals.
+    // Calls every source; screen canvases sorted by key, the order of adding kept between equals;
+    // under a cover only those at or above it.
     std::vector<CanvasDrawSource*> ScreenCanvases() const;
     const std::vector<CanvasDrawSource*>& Canvases() const { return canvases_; }
     const std::vector<BillboardSource*>& BillboardSources() const { return billboards_; }
     // Gives every camera of the world the frame size (both renderers do this the same way).
-    static void SizeCameras(World& world, glm::ivec2 size);
+    void SizeCameras(World& world, glm::ivec2 size);
     FrameStats stats_;
 
 private:
@@ -87,6 +100,14 @@ private:
     std::vector<BillboardSource*> billboards_;
     TextureLoader loader_;
     RenderWarmup warmup_;
+    struct Cover {
+        long long frame = -1;
+        int sortKey = 0;
+    };
+    Cover cover_;                     // as asked, for one world frame
+    std::optional<int> activeCover_;  // of the frame being drawn
+    glm::ivec2 frameSize_{0};
+    std::vector<Batch2D> coveredBatches_;
     std::unordered_map<std::string, TextureId> keyed_;
 };
 

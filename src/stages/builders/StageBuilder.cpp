@@ -32,6 +32,12 @@ bool Running(const eng::Handle<T>& popup) {
 
 }  // namespace
 
+void StageBuilder::Awake() {
+    // The stage's scene is swapped in a frame before its start plays the music: reading the track
+    // beside that frame spares the start the wait.
+    GameManager::PrefetchStageMusic(Settings().stageKind);
+}
+
 void StageBuilder::Start() {
     const StageBuilderSettings s = Settings();
     GameManager* gm = Manager();

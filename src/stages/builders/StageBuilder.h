@@ -61,6 +61,7 @@ public:
         f("stagePrefabs", static_cast<std::vector<std::string> T::*>(&StageBuilder::stagePrefabs));
     }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundNames.h"
@@ -299,3 +300,33 @@ TEST(SoundLibraryContent, TheShippedLibraryLoadsByKeyAndKnowsEveryNameInCode) {
 }
 
 }  // namespace
+
+// A track prefetched ahead of its play is read beside the game: once that is done its file is no
+// longer needed, and playing it finds it in memory. Prefetching a track that plays, or a name the
+// library lacks, does nothing and logs nothing.
+TEST(AudioManagerPrefetch, APrefetchedTrackIsReadBeforeItPlays) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(JIFFY_TEST_OUTPUT) / "prefetch-music";
+    fs::create_directories(root);
+    fs::copy_file(fs::path(JIFFY_TEST_DATA) / "../../engine/audio/long_tone.ogg", root / "track.ogg",
+                  fs::copy_options::overwrite_existing);
+    eng::World world;
+    eng::AudioSystem audio(world, eng::AudioDrive::Clock, root.string());
+    auto& manager = world.CreateObject("audio").AddComponent<AudioManager>();
+    SoundEntry track;
+    track.name = "track";
+    track.clipKey = "track";
+    track.loop = true;
+    manager.SetLibrary(std::make_shared<jiffy::SoundLibrary>(std::vector<SoundEntry>{track}));
+    const int errors = eng::Log::ErrorCount();
+    manager.PrefetchMusic("no.such.track");
+    manager.PrefetchMusic("track");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    fs::remove(root / "track.ogg");
+    EXPECT_TRUE(manager.PlayMusic("track", 0));
+    world.RunFrame(kFrame);
+    EXPECT_TRUE(manager.IsMusicPlaying("track"));
+    manager.PrefetchMusic("track");
+    EXPECT_EQ(eng::Log::ErrorCount(), errors);
+    world.Clear();
+}

@@ -62,10 +62,12 @@ struct QuadCanvas : eng::CanvasDrawSource {
     glm::vec4 rect{0};
     glm::u8vec4 color{255};
     int key = 0;
+    int collected = 0;  // times asked for its batches
     const eng::Camera* camera = nullptr;
     const eng::Camera* TargetCamera() const override { return camera; }
     int SortKey() const override { return key; }
     void CollectBatches(glm::ivec2, std::vector<eng::Batch2D>& out) override {
+        ++collected;
         eng::Batch2D b;
         b.texture = texture;
         glm::vec2 p0{rect.x, rect.y}, p1{rect.x + rect.z, rect.y + rect.w};
@@ -157,6 +159,48 @@ TEST_F(GlRendererTest, CameraClearsItsViewportAndCullsLayers) {
     renderer->Render(world, {100, 50});
     ASSERT_TRUE(renderer->ReadFrame(frame));
     EXPECT_EQ(frame.At(75, 25), glm::u8vec4(0, 0, 255, 255));
+}
+
+// A frame covered by an opaque canvas (a fade at its darkest) draws the cover and what lies above it,
+// nothing of the world or the canvases beneath; those are still asked for their batches, so that they
+// have loaded what they show by the time the cover lifts. The cover holds for the frame it is asked in.
+TEST_F(GlRendererTest, ACoveredFrameDrawsOnlyTheCoverAndWhatIsAboveIt) {
+    eng::World world;
+    auto& camObject = world.CreateObject("cam");
+    camObject.GetTransform().SetLocalPosition({0, 0, -5});
+    auto& cam = camObject.AddComponent<eng::Camera>();
+    cam.clear = eng::ClearMode::Color;
+    cam.background = {0, 0, 1, 1};
+    world.CreateObject("block").AddComponent<eng::MeshRenderer>().size = {1, 1, 1};
+    QuadCanvas onCamera, below, cover, above;
+    onCamera.camera = &cam;
+    onCamera.rect = below.rect = {0, 0, 64, 48};
+    below.key = 1;
+    below.color = {255, 0, 0, 255};
+    cover.key = 5;
+    cover.rect = {0, 0, 64, 48};
+    cover.color = {40, 40, 40, 255};
+    above.key = 9;
+    above.rect = {0, 0, 8, 8};
+    above.color = {0, 255, 0, 255};
+    for (QuadCanvas* c : {&onCamera, &below, &cover, &above}) renderer->AddCanvasSource(c);
+
+    renderer->CoverFrom(world, cover.key);
+    renderer->Render(world, {64, 48});
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);  // the cover and the canvas above it
+    EXPECT_EQ(renderer->Stats().meshes, 0);
+    EXPECT_EQ(onCamera.collected, 1);
+    EXPECT_EQ(below.collected, 1);
+    eng::Picture frame;
+    ASSERT_TRUE(renderer->ReadFrame(frame));
+    EXPECT_EQ(frame.At(32, 24), glm::u8vec4(40, 40, 40, 255));
+    EXPECT_EQ(frame.At(2, 45), glm::u8vec4(0, 255, 0, 255));
+
+    world.RunFrame(1.0f / 60, {});  // the next frame, not covered
+    renderer->Render(world, {64, 48});
+    EXPECT_EQ(renderer->Stats().meshes, 1);
+    EXPECT_GT(renderer->Stats().drawCalls, 4);
+    for (QuadCanvas* c : {&onCamera, &below, &cover, &above}) renderer->RemoveCanvasSource(c);
 }
 
 TEST_F(GlRendererTest, ManyIdenticalBlocksDrawInOneCall) {

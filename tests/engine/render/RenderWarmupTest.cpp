@@ -73,6 +73,33 @@ TEST(RenderWarmupSteps, NothingIsDrawnWhileNoFrameIs) {
     EXPECT_EQ(renderer.Warmup().Drawn(), 0u);
 }
 
+// Loading work queued beside the states runs after them, in the same budgeted steps (at least one
+// piece of work a step), and only in a frame that was drawn.
+TEST(RenderWarmupSteps, TasksRunAfterTheStatesAndOnlyWhileFramesAreDrawn) {
+    struct Drawing : eng::NullRenderer {
+        long long frames = 0;
+        long long FramesDrawn() const override { return frames; }
+    } renderer;
+    std::vector<std::string> done;
+    renderer.Warmup().QueueTask([&] { done.push_back("a"); });
+    renderer.Warmup().QueueTask([&] { done.push_back("b"); });
+    eng::DrawState sky;
+    sky.program = eng::DrawProgram::Sky;
+    renderer.Warmup().Queue({sky});
+    EXPECT_EQ(renderer.Warmup().Step(renderer, 0), 3u);  // nothing drawn yet
+    renderer.frames = 1;
+    EXPECT_EQ(renderer.Warmup().Step(renderer, 0), 2u);  // the state comes first
+    EXPECT_EQ(renderer.Warmup().Drawn(), 1u);
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(renderer.Warmup().Step(renderer, 1e9), 2u);  // the same frame again
+    renderer.frames = 2;
+    EXPECT_EQ(renderer.Warmup().Step(renderer, 0), 1u);
+    EXPECT_EQ(done, std::vector<std::string>{"a"});
+    renderer.frames = 3;
+    EXPECT_EQ(renderer.Warmup().Step(renderer, 1e9), 0u);
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "b"}));
+}
+
 // Two renderers on one hidden window: one draws the toy scene cold and lists the states it met; the
 // other is warmed up with that list first. The warmed one then meets nothing new in the same frame,
 // and its picture is the cold one's: the warm-up leaves nothing of its own behind.
