@@ -62,9 +62,10 @@ TEST(StageEntryFlow, FramesBeforeControlDrawOnlyTheFadeAndControlComesWithNothin
             }
             EXPECT_EQ(frames, entry.frames) << what;
             EXPECT_GT(stats.meshes, 0) << what << ": the frame of control draws the stage";
-            if (entry.standsBeforeControl)
+            if (entry.standsBeforeControl) {
                 EXPECT_EQ(renderer.KeyedTextureCount(), read)
                     << what << ": the frame of control read pictures";
+            }
             break;
         }
         for (int i = 0; i < 40; ++i) rig.Frame(true);

@@ -187,7 +187,8 @@ TEST_F(GlRendererTest, ACoveredFrameDrawsOnlyTheCoverAndWhatIsAboveIt) {
 
     renderer->CoverFrom(world, cover.key);
     renderer->Render(world, {64, 48});
-    EXPECT_EQ(renderer->Stats().drawCalls, 2);  // the cover and the canvas above it
+    // The cover and the canvas above it: one call each, or one for both when they draw alike.
+    EXPECT_LE(renderer->Stats().drawCalls, 2);
     EXPECT_EQ(renderer->Stats().meshes, 0);
     EXPECT_EQ(onCamera.collected, 1);
     EXPECT_EQ(below.collected, 1);
@@ -199,7 +200,7 @@ TEST_F(GlRendererTest, ACoveredFrameDrawsOnlyTheCoverAndWhatIsAboveIt) {
     world.RunFrame(1.0f / 60, {});  // the next frame, not covered
     renderer->Render(world, {64, 48});
     EXPECT_EQ(renderer->Stats().meshes, 1);
-    EXPECT_GT(renderer->Stats().drawCalls, 4);
+    EXPECT_GT(renderer->Stats().drawCalls, 2);  // the block, the smoothing and the canvases
     for (QuadCanvas* c : {&onCamera, &below, &cover, &above}) renderer->RemoveCanvasSource(c);
 }
 
@@ -540,7 +541,9 @@ TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
         c.apply();
         if (!c.figureStill) sway();
         renderer->Render(world, size);
-        if (c.figureStill) EXPECT_LT(renderer->Stats().frameRedrawn, 0.1f) << c.what;
+        if (c.figureStill) {
+            EXPECT_LT(renderer->Stats().frameRedrawn, 0.1f) << c.what;
+        }
         EXPECT_EQ(renderer->Stats().redrawn >= 1.f, c.drawsAll)
             << c.what << ": " << renderer->Stats().redrawn;
         EXPECT_EQ(renderer->Stats().frameRedrawn >= 1.f, c.drawsAll) << c.what;

@@ -132,6 +132,7 @@ TEST(SceneDamage, ManyChangesBecomeAFewSeparateBoxesOrTheWholePicture) {
     eng::SceneDamage d;
     std::vector<Box> boxes;
     std::vector<Thing> things;
+    things.reserve(13);
     for (int i = 0; i < 12; ++i)
         things.push_back({uintptr_t(8 * (i + 1)), {-5.f + float(i) * 0.9f, float(i % 3) - 1, 0}});
     Draw(d, f, things, boxes);
