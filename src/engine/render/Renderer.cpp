@@ -58,6 +58,7 @@ std::optional<int> Renderer::BeginCover(const World& world) {
     activeCover_.reset();
     if (cover_.frame != world.GetTime().frameCount) return activeCover_;
     activeCover_ = cover_.sortKey;
+    cover_.frame = -1;  // one drawing: a cover is asked for again each frame it holds
     for (auto* c : canvases_) {
         if (!c->TargetCamera() && c->SortKey() >= cover_.sortKey) continue;
         coveredBatches_.clear();

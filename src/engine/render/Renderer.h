@@ -59,7 +59,8 @@ public:
     virtual void Render(World& world, glm::ivec2 size) = 0;
     // For the world's current frame, the screen canvas of `sortKey` covers the whole screen with an
     // opaque colour (a screen fade at its darkest): that frame's drawing leaves out the cameras and
-    // every canvas beneath it, none of which would show. Asked again each frame while it holds.
+    // every canvas beneath it, none of which would show. It serves one drawing: asked again each
+    // frame while it holds.
     void CoverFrom(const World& world, int sortKey);
     // Called once per drawing, before anything is drawn: the sort key the frame is covered from, if it
     // is. The hidden canvases are still asked for their batches, so that what they load on first use
