@@ -15,6 +15,16 @@ namespace {
 constexpr float kHalfPi = glm::half_pi<float>();
 constexpr float kPi = glm::pi<float>();
 
+// Radius of a compact shape whose cut rounds a bevel as finely as a box's or a wedge's needs, per unit
+// of bevel: the full cut (four facets to a quarter round) from a bevel of 5 pixels, where the reduced
+// cut's two facets would stray by 0.4 of a pixel; the reduced cut down to a bevel of about a pixel,
+// under which the coarse cut's sharp edge is within half a pixel of the rounded one.
+constexpr float kBevelDetailRadius = 12;
+// The bounding radius of a cylinder or cone whose height is its diameter, and of a capsule twice as
+// tall as it is wide, per unit of the round section's radius: the shapes the cuts were sized on.
+constexpr float kCompactCylinderRadius = 1.7320508f;  // sqrt(3)
+constexpr float kCompactCapsuleRadius = 2.4494897f;   // sqrt(6)
+
 // One point of a profile swept around the y axis: radius, height, outward normal in (r, y).
 struct ProfilePoint {
     float r, y;
@@ -337,6 +347,35 @@ Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
     Mesh fitted;
     fitted.Append(m, fit);
     return fitted;
+}
+
+float MeshFactory::DetailShare(const ShapeDesc& d) {
+    glm::vec3 h = glm::abs(d.size) * 0.5f;
+    // Round shapes are as deep as they are wide; the mesh fills that box, so this is its bounding radius.
+    const bool round = d.shape != Shape::Box && d.shape != Shape::Wedge;
+    if (round) h.z = h.x;
+    const float whole = glm::length(h);
+    if (whole <= 0) return 1;
+    float part = whole;
+    switch (d.shape) {
+        case Shape::Box:
+            part = kBevelDetailRadius * std::clamp(d.bevel, 0.f, std::min({h.x, h.y, h.z}));
+            break;
+        case Shape::Wedge:  // the bevel as Wedge clamps it
+            part = kBevelDetailRadius * std::clamp(d.bevel, 0.f, 0.3f * std::min({h.x * 2, h.y, h.z}));
+            break;
+        case Shape::Cylinder:
+        case Shape::Cone:
+            part = kCompactCylinderRadius * h.x;
+            break;
+        case Shape::Capsule:
+            part = kCompactCapsuleRadius * h.x;
+            break;
+        case Shape::Sphere:
+        case Shape::Torus:
+            break;
+    }
+    return std::clamp(part / whole, 0.f, 1.f);
 }
 
 std::shared_ptr<const Mesh> MeshFactory::Shared(const ShapeDesc& desc) {
