@@ -302,12 +302,15 @@ Mesh MeshFactory::Wedge(glm::vec3 size, float bevel, glm::u8vec4 color, int beve
 Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
     // Cuts per detail: full, reduced, coarse. A coarse box or cylinder keeps no bevel at all: it is
     // only drawn a few pixels across, or into the shadow map, where a rounded edge is not seen.
+    // A torus's ring is wider than the rest of a shape of its size: it takes more sides, but below
+    // the reduced cut (a ring under about 10 pixels across its radius) as many as the others, which
+    // keep it within half a pixel of round.
     struct Cut {
-        int bevelSegments, sides, rings, roundSteps;
+        int bevelSegments, sides, rings, roundSteps, ringSides;
         bool keepBevel;
     };
     constexpr Cut kCuts[kMeshDetails] = {
-        {2, 20, 10, 5, true}, {1, 14, 7, 3, true}, {1, 10, 5, 2, false}, {1, 8, 4, 1, false}};
+        {2, 20, 10, 5, 28, true}, {1, 14, 7, 3, 19, true}, {1, 10, 5, 2, 10, false}, {1, 8, 4, 1, 8, false}};
     const Cut& cut = kCuts[int(d.detail)];
     float bevel = cut.keepBevel ? d.bevel : 0.f;
     int sides = cut.sides, tubeSides = cut.rings;
@@ -328,7 +331,7 @@ Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
             m = Cone(d.size.x / 2, d.size.y, d.bevel, color, sides, cut.roundSteps - 2);
             break;
         case Shape::Torus:
-            m = Torus(d.size.x / 2 - d.size.y / 2, d.size.y / 2, color, sides + sides * 2 / 5, tubeSides);
+            m = Torus(d.size.x / 2 - d.size.y / 2, d.size.y / 2, color, cut.ringSides, tubeSides);
             break;
         case Shape::Wedge:
             m = Wedge(d.size, bevel, color, cut.keepBevel ? cut.bevelSegments : 1);
