@@ -16,10 +16,10 @@ constexpr float kHalfPi = glm::half_pi<float>();
 constexpr float kPi = glm::pi<float>();
 
 // Radius of a compact shape whose cut rounds a bevel as finely as a box's or a wedge's needs, per unit
-// of bevel: the full cut (four facets to a quarter round) from a bevel of 5 pixels, where the reduced
-// cut's two facets would stray by 0.4 of a pixel; the reduced cut down to a bevel of about a pixel,
-// under which the coarse cut's sharp edge is within half a pixel of the rounded one.
-constexpr float kBevelDetailRadius = 12;
+// of bevel: the full cut (four facets to a quarter round) from a bevel of about 4 pixels, where the
+// reduced cut's two facets would stray by a third of a pixel; the reduced cut down to a bevel of a
+// pixel, under which the coarse cut's sharp edge is within half a pixel of the rounded one.
+constexpr float kBevelDetailRadius = 14;
 // The bounding radius of a cylinder or cone whose height is its diameter, and of a capsule twice as
 // tall as it is wide, per unit of the round section's radius: the shapes the cuts were sized on.
 constexpr float kCompactCylinderRadius = 1.7320508f;  // sqrt(3)
@@ -367,8 +367,11 @@ float MeshFactory::DetailShare(const ShapeDesc& d) {
         case Shape::Wedge:  // the bevel as Wedge clamps it
             part = kBevelDetailRadius * std::clamp(d.bevel, 0.f, 0.3f * std::min({h.x * 2, h.y, h.z}));
             break;
-        case Shape::Cylinder:
-        case Shape::Cone:
+        case Shape::Cylinder:  // the coarse cut drops its bevel: the bevel keeps it until it is small
+            part = std::max(kCompactCylinderRadius * h.x,
+                            kBevelDetailRadius * std::clamp(d.bevel, 0.f, std::min(h.x, h.y)));
+            break;
+        case Shape::Cone:  // every cut keeps its bevel
             part = kCompactCylinderRadius * h.x;
             break;
         case Shape::Capsule:

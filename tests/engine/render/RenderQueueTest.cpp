@@ -114,8 +114,8 @@ TEST_F(RenderQueueTest, ShapesAreCutBySizeOnScreenAndShadowTexels) {
 }
 
 // A long, thin or flat shape is cut by the part of it whose facets show, not by its length: a rail by
-// its bevel, a pole by its round section; a floor reaching from the camera into the distance is cut for
-// its near end, where its bevel is largest.
+// its bevel, a pole by its round section and its bevel; a floor reaching from the camera into the
+// distance is cut for its near end, where its bevel is largest.
 TEST_F(RenderQueueTest, LongAndThinShapesAreCutByThePartThatShows) {
     eng::Camera& cam = Cam(0);
     eng::MeshRenderer& block = Block({0, 0, -2});  // cut full, as the row above
@@ -127,6 +127,10 @@ TEST_F(RenderQueueTest, LongAndThinShapesAreCutByThePartThatShows) {
     thickRail.bevel = 0.1f;
     eng::MeshRenderer& pole = Block({0, -1, -2}, 0, eng::Shape::Cylinder);
     pole.size = {0.1f, 6, 0.1f};
+    pole.bevel = 0.01f;
+    eng::MeshRenderer& roundedPole = Block({0, -1.5f, -2}, 0, eng::Shape::Cylinder);  // its ends fully round
+    roundedPole.size = {0.1f, 6, 0.1f};
+    roundedPole.bevel = 0.05f;
     eng::MeshRenderer& floor = Block({0, -2, 40});
     floor.size = {3, 0.2f, 100};
     floor.bevel = 0.03f;
@@ -141,10 +145,9 @@ TEST_F(RenderQueueTest, LongAndThinShapesAreCutByThePartThatShows) {
     const struct {
         const eng::MeshRenderer* shape;
         eng::MeshDetail cut;
-    } cases[] = {{&block, eng::MeshDetail::Full},
-                 {&rail, eng::MeshDetail::Reduced},
-                 {&thickRail, eng::MeshDetail::Full},
-                 {&pole, eng::MeshDetail::Coarse},
+    } cases[] = {{&block, eng::MeshDetail::Full},          {&rail, eng::MeshDetail::Reduced},
+                 {&thickRail, eng::MeshDetail::Full},      {&pole, eng::MeshDetail::Coarse},
+                 {&roundedPole, eng::MeshDetail::Reduced},  // the coarse cut would drop the rounding
                  {&floor, eng::MeshDetail::Full}};
     for (const auto& c : cases)
         EXPECT_EQ(drawn(pass.opaque, *c.shape), c.shape->GetMesh(c.cut).get()) << c.shape->size.x;
