@@ -223,8 +223,10 @@ void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out, float texel, const g
         if (lightBox && !BoxInFrustum(*lightBox, m.bounds)) continue;
         if (texel > 0 && m.radius < kHiddenRadius * texel) continue;
         // Only closed shapes are cut coarser: the map holds their far side, which a coarser cut cannot
-        // push in front of the lit surface.
-        MeshDetail detail = texel > 0 && m.closed ? DetailForRadius(m.cutRadius / texel * kShadowDetailFactor)
+        // push in front of the lit surface. They are cut by their whole radius, not by the part whose
+        // facets show: the renderer keeps the still casters' map only while they are many vertices,
+        // and fewer of them would have it draw every caster's texels again each frame.
+        MeshDetail detail = texel > 0 && m.closed ? DetailForRadius(m.radius / texel * kShadowDetailFactor)
                                                   : MeshDetail::Full;
         if (detail == MeshDetail::Tiny && m.radius >= kTinyShadowTexels * texel) detail = MeshDetail::Coarse;
         const Mesh* mesh = m.details[int(detail)];

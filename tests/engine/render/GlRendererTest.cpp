@@ -339,15 +339,6 @@ TEST_F(GlRendererTest, StillCastersKeepTheirOwnShadowMapUntilOneOfThemChanges) {
     toy::ToyScene scene = toy::BuildToyScene(world);
     eng::GameObject* jar = scene.root->FindChild("Jar");
     ASSERT_TRUE(jar);
-    // Enough still casters along the back wall that keeping their map pays for its copy.
-    for (int i = 0; i < 48; ++i) {
-        auto& ball = world.CreateObject("Ball", scene.root);
-        ball.GetTransform().SetLocalPosition(
-            {-4.f + 0.5f * float(i % 16), 0.25f + 0.5f * float(i / 16), 4.5f});
-        auto& r = ball.AddComponent<eng::MeshRenderer>();
-        r.shape = eng::Shape::Sphere;
-        r.size = glm::vec3(0.5f);
-    }
     const glm::ivec2 size{480, 270};
     eng::Transform& figure = scene.figure->GetTransform();
     const glm::vec3 home = figure.Position();

@@ -151,12 +151,6 @@ TEST_F(RenderQueueTest, LongAndThinShapesAreCutByThePartThatShows) {
                  {&floor, eng::MeshDetail::Full}};
     for (const auto& c : cases)
         EXPECT_EQ(drawn(pass.opaque, *c.shape), c.shape->GetMesh(c.cut).get()) << c.shape->size.x;
-
-    // In the shadow map the same: the rail is cut coarser than the block of a fraction of its size.
-    std::vector<eng::MeshGroup> shadows;
-    queue.ShadowGroups(shadows, 0.01f);
-    EXPECT_EQ(drawn(shadows, block), block.GetMesh(eng::MeshDetail::Reduced).get());
-    EXPECT_EQ(drawn(shadows, rail), rail.GetMesh(eng::MeshDetail::Coarse).get());
 }
 
 // What cannot show is left out: a shape under half a pixel from the camera's pass, a caster outside the
