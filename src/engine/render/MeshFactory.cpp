@@ -15,6 +15,16 @@ namespace {
 constexpr float kHalfPi = glm::half_pi<float>();
 constexpr float kPi = glm::pi<float>();
 
+// Radius of a compact shape whose cut rounds a bevel as finely as a box's or a wedge's needs, per unit
+// of bevel: the full cut (four facets to a quarter round) from a bevel of about 4 pixels, where the
+// reduced cut's two facets would stray by a third of a pixel; the reduced cut down to a bevel of a
+// pixel, under which the coarse cut's sharp edge is within half a pixel of the rounded one.
+constexpr float kBevelDetailRadius = 14;
+// The bounding radius of a cylinder or cone whose height is its diameter, and of a capsule twice as
+// tall as it is wide, per unit of the round section's radius: the shapes the cuts were sized on.
+constexpr float kCompactCylinderRadius = 1.7320508f;  // sqrt(3)
+constexpr float kCompactCapsuleRadius = 2.4494897f;   // sqrt(6)
+
 // One point of a profile swept around the y axis: radius, height, outward normal in (r, y).
 struct ProfilePoint {
     float r, y;
@@ -292,12 +302,15 @@ Mesh MeshFactory::Wedge(glm::vec3 size, float bevel, glm::u8vec4 color, int beve
 Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
     // Cuts per detail: full, reduced, coarse. A coarse box or cylinder keeps no bevel at all: it is
     // only drawn a few pixels across, or into the shadow map, where a rounded edge is not seen.
+    // A torus's ring is wider than the rest of a shape of its size: it takes more sides, but below
+    // the reduced cut (a ring under about 10 pixels across its radius) as many as the others, which
+    // keep it within half a pixel of round.
     struct Cut {
-        int bevelSegments, sides, rings, roundSteps;
+        int bevelSegments, sides, rings, roundSteps, ringSides;
         bool keepBevel;
     };
     constexpr Cut kCuts[kMeshDetails] = {
-        {2, 20, 10, 5, true}, {1, 14, 7, 3, true}, {1, 10, 5, 2, false}, {1, 8, 4, 1, false}};
+        {2, 20, 10, 5, 28, true}, {1, 14, 7, 3, 19, true}, {1, 10, 5, 2, 10, false}, {1, 8, 4, 1, 8, false}};
     const Cut& cut = kCuts[int(d.detail)];
     float bevel = cut.keepBevel ? d.bevel : 0.f;
     int sides = cut.sides, tubeSides = cut.rings;
@@ -318,7 +331,7 @@ Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
             m = Cone(d.size.x / 2, d.size.y, d.bevel, color, sides, cut.roundSteps - 2);
             break;
         case Shape::Torus:
-            m = Torus(d.size.x / 2 - d.size.y / 2, d.size.y / 2, color, sides + sides * 2 / 5, tubeSides);
+            m = Torus(d.size.x / 2 - d.size.y / 2, d.size.y / 2, color, cut.ringSides, tubeSides);
             break;
         case Shape::Wedge:
             m = Wedge(d.size, bevel, color, cut.keepBevel ? cut.bevelSegments : 1);
@@ -337,6 +350,38 @@ Mesh MeshFactory::Build(const ShapeDesc& d, glm::u8vec4 color) {
     Mesh fitted;
     fitted.Append(m, fit);
     return fitted;
+}
+
+float MeshFactory::DetailShare(const ShapeDesc& d) {
+    glm::vec3 h = glm::abs(d.size) * 0.5f;
+    // Round shapes are as deep as they are wide; the mesh fills that box, so this is its bounding radius.
+    const bool round = d.shape != Shape::Box && d.shape != Shape::Wedge;
+    if (round) h.z = h.x;
+    const float whole = glm::length(h);
+    if (whole <= 0) return 1;
+    float part = whole;
+    switch (d.shape) {
+        case Shape::Box:
+            part = kBevelDetailRadius * std::clamp(d.bevel, 0.f, std::min({h.x, h.y, h.z}));
+            break;
+        case Shape::Wedge:  // the bevel as Wedge clamps it
+            part = kBevelDetailRadius * std::clamp(d.bevel, 0.f, 0.3f * std::min({h.x * 2, h.y, h.z}));
+            break;
+        case Shape::Cylinder:  // the coarse cut drops its bevel: the bevel keeps it until it is small
+            part = std::max(kCompactCylinderRadius * h.x,
+                            kBevelDetailRadius * std::clamp(d.bevel, 0.f, std::min(h.x, h.y)));
+            break;
+        case Shape::Cone:  // every cut keeps its bevel
+            part = kCompactCylinderRadius * h.x;
+            break;
+        case Shape::Capsule:
+            part = kCompactCapsuleRadius * h.x;
+            break;
+        case Shape::Sphere:
+        case Shape::Torus:
+            break;
+    }
+    return std::clamp(part / whole, 0.f, 1.f);
 }
 
 std::shared_ptr<const Mesh> MeshFactory::Shared(const ShapeDesc& desc) {

@@ -56,6 +56,12 @@ public:
     static Mesh Wedge(glm::vec3 size, float bevel, glm::u8vec4 color = kWhite, int bevelSegments = 2);
 
     static Mesh Build(const ShapeDesc& desc, glm::u8vec4 color = kWhite);
+    // The share of a shape's bounding radius by which its cut is picked: 1 for a compact shape. A long,
+    // thin or flat one is cut by the part whose facets show, as though that part belonged to a compact
+    // shape: a cylinder, cone or capsule by its round section (a cylinder by its bevel where that is
+    // larger), a box or a wedge by its bevel (finer cuts only round a box's edges more finely, so a
+    // long rail with a bevel of a few pixels gains nothing from a length that spans hundreds).
+    static float DetailShare(const ShapeDesc& desc);
     static std::shared_ptr<const Mesh> Shared(const ShapeDesc& desc);
 };
 

@@ -43,6 +43,14 @@ const std::shared_ptr<const Mesh>& MeshRenderer::GetMesh(MeshDetail detail) cons
     return slot;
 }
 
+float MeshRenderer::DetailShare() const {
+    if (shareDesc_.shape != shape || shareDesc_.size != size || shareDesc_.bevel != bevel) {
+        shareDesc_ = {shape, size, bevel};
+        share_ = MeshFactory::DetailShare(shareDesc_);
+    }
+    return share_;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     const auto& mesh = GetMesh();
     // Cached per mesh would be faster; meshes are small and bounds are asked for rarely.

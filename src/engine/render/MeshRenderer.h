@@ -42,11 +42,15 @@ public:
     // from code has one detail only).
     const std::shared_ptr<const Mesh>& GetMesh(MeshDetail detail = MeshDetail::Full) const;
     Bounds WorldBounds() const;
+    // MeshFactory::DetailShare of the shape fields, kept while they stay the same.
+    float DetailShare() const;
 
 private:
     std::shared_ptr<const Mesh> custom_;
     mutable std::shared_ptr<const Mesh> shaped_[kMeshDetails];
     mutable ShapeDesc shapedDesc_;
+    mutable ShapeDesc shareDesc_{Shape::Box, glm::vec3(-1), -1};
+    mutable float share_ = 1;
 };
 
 }  // namespace eng

@@ -128,6 +128,7 @@ void RenderQueue::Gather(World& world, Renderer& textures) {
             if (fresh) it->second = item.mesh->ComputeBounds();
             item.bounds = it->second.Transformed(item.model);
             item.radius = glm::length(item.bounds.Extents());
+            item.cutRadius = item.radius * (item.closed ? mr->DetailShare() : 1.f);
             meshes_.push_back(item);
         } else if (role == DrawRole::Sprite) {
             auto* sr = static_cast<SpriteRenderer*>(&c);
@@ -186,9 +187,24 @@ void RenderQueue::BuildPass(Camera& camera, CameraPass& out) const {
         // Distance along the view rather than to the eye, so that a row of equal blocks facing the
         // camera is cut alike and stays one instanced call.
         float pixels = m.radius * pixelsPerUnit;
-        if (perspective) pixels /= std::max((view * glm::vec4(m.bounds.Center(), 1)).z, camera.nearClip);
+        float cutPixels = m.cutRadius * pixelsPerUnit;
+        if (perspective) {
+            const glm::vec3 centre = m.bounds.Center();
+            const float depth = (view * glm::vec4(centre, 1)).z;
+            pixels /= std::max(depth, camera.nearClip);
+            // A shape cut by a small part of it is cut for that part where it comes nearest: the near
+            // end of a long rail or floor shows its bevel largest.
+            if (m.cutRadius < m.radius) {
+                const glm::vec3 towards(view[0][2], view[1][2], view[2][2]);
+                const float nearest = depth - glm::dot(glm::abs(towards), m.bounds.Extents());
+                cutPixels /= std::max(nearest, camera.nearClip);
+            } else {
+                cutPixels = pixels;
+            }
+        }
         if (pixels < kHiddenRadius) continue;
-        const Mesh* mesh = m.details[int(DetailForRadius(pixels))];
+        const MeshDetail cut = DetailForRadius(std::min(pixels, cutPixels));
+        const Mesh* mesh = m.details[int(cut)];
         bool dissolving = m.dissolve > 0;
         auto [it, fresh] = groupOf.try_emplace({mesh, m.texture, m.mirrored, dissolving}, out.opaque.size());
         if (fresh) out.opaque.push_back({mesh, m.texture, m.mirrored, m.closed, dissolving, {}});
@@ -216,7 +232,9 @@ void RenderQueue::ShadowGroups(std::vector<MeshGroup>& out, float texel, const g
         if (lightBox && !BoxInFrustum(*lightBox, m.bounds)) continue;
         if (texel > 0 && m.radius < kHiddenRadius * texel) continue;
         // Only closed shapes are cut coarser: the map holds their far side, which a coarser cut cannot
-        // push in front of the lit surface.
+        // push in front of the lit surface. They are cut by their whole radius, not by the part whose
+        // facets show: the renderer keeps the still casters' map only while they are many vertices,
+        // and fewer of them would have it draw every caster's texels again each frame.
         MeshDetail detail = texel > 0 && m.closed ? DetailForRadius(m.radius / texel * kShadowDetailFactor)
                                                   : MeshDetail::Full;
         if (detail == MeshDetail::Tiny && m.radius >= kTinyShadowTexels * texel) detail = MeshDetail::Coarse;

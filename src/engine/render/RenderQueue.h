@@ -38,6 +38,9 @@ struct MeshItem {
     int layer = 0;
     Bounds bounds;
     float radius = 0;  // of the sphere around the bounds
+    // The radius by which the cut is picked: the radius, or less for a long, thin or flat shape whose
+    // facets are all in a small part of it (MeshFactory::DetailShare).
+    float cutRadius = 0;
 };
 
 // Consecutive items of one mesh and texture, drawn as one instanced call.

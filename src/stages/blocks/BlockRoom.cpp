@@ -361,7 +361,10 @@ public:
         eng::GameObject& model = Make(b, "Model", {0, 0, 0});
         const glm::vec4 paint = kPaint[id];
         Part(model, "Body", {0, height / 2, 0}, {eng::Shape::Box, {side, height, side}, paint, 0.14f});
-        Part(model, "Top", {0, height + 0.005f, 0},
+        // The panel's face stands a hair above the stripes' (which reach 0.015 over the body), so that
+        // it covers them however the two happen to be ordered in a frame, rather than fighting them
+        // at one depth.
+        Part(model, "Top", {0, height + 0.008f, 0},
              {eng::Shape::Box,
               {side - 0.3f, 0.02f, side - 0.3f},
               glm::mix(paint, glm::vec4(1), 0.3f),

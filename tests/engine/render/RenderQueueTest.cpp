@@ -113,6 +113,46 @@ TEST_F(RenderQueueTest, ShapesAreCutBySizeOnScreenAndShadowTexels) {
     for (const auto& g : shadows) EXPECT_GT(g.mesh->vertices.size(), 24u);
 }
 
+// A long, thin or flat shape is cut by the part of it whose facets show, not by its length: a rail by
+// its bevel, a pole by its round section and its bevel; a floor reaching from the camera into the
+// distance is cut for its near end, where its bevel is largest.
+TEST_F(RenderQueueTest, LongAndThinShapesAreCutByThePartThatShows) {
+    eng::Camera& cam = Cam(0);
+    eng::MeshRenderer& block = Block({0, 0, -2});  // cut full, as the row above
+    eng::MeshRenderer& rail = Block({0, 1, -2});
+    rail.size = {6, 0.2f, 0.2f};
+    rail.bevel = 0.03f;
+    eng::MeshRenderer& thickRail = Block({0, 1.5f, -2});
+    thickRail.size = {6, 0.2f, 0.2f};
+    thickRail.bevel = 0.1f;
+    eng::MeshRenderer& pole = Block({0, -1, -2}, 0, eng::Shape::Cylinder);
+    pole.size = {0.1f, 6, 0.1f};
+    pole.bevel = 0.01f;
+    eng::MeshRenderer& roundedPole = Block({0, -1.5f, -2}, 0, eng::Shape::Cylinder);  // its ends fully round
+    roundedPole.size = {0.1f, 6, 0.1f};
+    roundedPole.bevel = 0.05f;
+    eng::MeshRenderer& floor = Block({0, -2, 40});
+    floor.size = {3, 0.2f, 100};
+    floor.bevel = 0.03f;
+    queue.Gather(world, textures);
+    queue.BuildPass(cam, pass);
+    auto drawn = [](const std::vector<eng::MeshGroup>& groups, const eng::MeshRenderer& r) {
+        for (const auto& g : groups)
+            for (const auto* m : g.items)
+                if (m->source == &r) return g.mesh;
+        return static_cast<const eng::Mesh*>(nullptr);
+    };
+    const struct {
+        const eng::MeshRenderer* shape;
+        eng::MeshDetail cut;
+    } cases[] = {{&block, eng::MeshDetail::Full},          {&rail, eng::MeshDetail::Reduced},
+                 {&thickRail, eng::MeshDetail::Full},      {&pole, eng::MeshDetail::Coarse},
+                 {&roundedPole, eng::MeshDetail::Reduced},  // the coarse cut would drop the rounding
+                 {&floor, eng::MeshDetail::Full}};
+    for (const auto& c : cases)
+        EXPECT_EQ(drawn(pass.opaque, *c.shape), c.shape->GetMesh(c.cut).get()) << c.shape->size.x;
+}
+
 // What cannot show is left out: a shape under half a pixel from the camera's pass, a caster outside the
 // light's box or under half a shadow texel from the shadow pass. A shape a few pixels across is cut tiny.
 TEST_F(RenderQueueTest, WhatCannotShowIsLeftOutAndSmallShapesAreCutTiny) {
