@@ -319,9 +319,11 @@ TEST(SoundLibraryContent, ATrackLeftBehindIsLetGoAndPlaysAgainWhenAskedFor) {
     change("music.title");
     const std::weak_ptr<const eng::AudioClip> title = music[0].Source()->Clip();
     ASSERT_FALSE(title.expired());
-    change("music.menu");  // the title fades out on its channel, which still holds it
-    EXPECT_FALSE(title.expired());
-    change("music.runs");  // its channel takes the next track
+    manager.FadeOutMusic(0.5f);
+    EXPECT_TRUE(manager.PlayMusic("music.menu", 0.5f));
+    for (int i = 0; i < 15; ++i) world.RunFrame(kFrame);
+    EXPECT_FALSE(title.expired());  // still fading out
+    for (int i = 0; i < 25; ++i) world.RunFrame(kFrame);
     EXPECT_TRUE(title.expired());
     change("music.title");
     EXPECT_TRUE(manager.IsMusicPlaying("music.title"));
