@@ -42,7 +42,12 @@ void AudioChannel::Play(const SoundEntry& entry, const eng::AudioClipPtr& clip, 
 }
 
 void AudioChannel::Stop(bool keepPauseMark) {
-    if (source_) source_->Stop();
+    // A stopped channel plays nothing until it is given its next sound: it lets go of this one, which
+    // for music is the last hold on megabytes of decoded track.
+    if (source_) {
+        source_->Stop();
+        source_->SetClip(nullptr);
+    }
     busy_ = false;
     if (!keepPauseMark) paused_ = false;
     RequestState(AudioFadeState::Steady);

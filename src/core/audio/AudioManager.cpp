@@ -66,7 +66,7 @@ void AudioManager::SetLibrary(std::shared_ptr<const SoundLibrary> library) {
         for (AudioChannel& c : *list) c = AudioChannel(c.Source());
     }
     library_ = std::move(library);
-    clips_.assign(library_ ? library_->Entries().size() : 0, nullptr);
+    clips_.assign(library_ ? library_->Entries().size() : 0, {});
     ready_ = library_ != nullptr;
     // The short sounds are decoded beside the game from now on, so that none of them costs the
     // frame it is first played in (music streams by itself).
@@ -92,9 +92,11 @@ void AudioManager::Update() {
 eng::AudioClipPtr AudioManager::ClipOf(int index) {
     const SoundEntry& e = library_->Entries()[static_cast<size_t>(index)];
     if (e.clip) return e.clip;
-    eng::AudioClipPtr& clip = clips_[static_cast<size_t>(index)];
+    std::weak_ptr<const eng::AudioClip>& held = clips_[static_cast<size_t>(index)];
+    eng::AudioClipPtr clip = held.lock();
     if (!clip) {
         if (eng::AudioSystem* system = eng::AudioSystem::Of(GetWorld())) clip = system->LoadClip(e.clipKey);
+        held = clip;
     }
     return clip;
 }

@@ -97,7 +97,9 @@ private:
     bool ready_ = false;
     eng::AsyncLoad<SoundLibrary> load_;
     std::shared_ptr<const SoundLibrary> library_;
-    std::vector<eng::AudioClipPtr> clips_;  // by library entry, loaded on first play
+    // By library entry, loaded on first play; held weakly, so that the audio system alone decides
+    // what stays decoded once nothing plays it.
+    std::vector<std::weak_ptr<const eng::AudioClip>> clips_;
     std::vector<AudioChannel> music_;
     std::vector<AudioChannel> effects_;
 };

@@ -3,6 +3,7 @@
 #include "core/app/GameObjectUtil.h"
 #include "core/app/GameServices.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Prefab.h"
@@ -44,6 +45,8 @@ eng::Routine ScenePrefabLoader::LoadRoutine() {
         current_ = GameObjectUtil::Spawn(asset.get(), &Object());
         busy_ = false;
     }
+    co_await eng::NextFrame{};
+    eng::ProcessMemory::GiveBackFreed();
 }
 
 }  // namespace jiffy

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace eng {
 
@@ -153,7 +152,12 @@ AudioClipPtr AudioClip::LoadOggFile(const std::string& path, std::string& error)
         return nullptr;
     }
     auto stream = std::make_unique<Stream>();
-    stream->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read whole at once: a track is read again each time a screen asks for it after it was let go.
+    in.seekg(0, std::ios::end);
+    stream->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0, std::ios::beg);
+    in.read(stream->bytes.data(), static_cast<std::streamsize>(stream->bytes.size()));
+    stream->bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
     stream->reader = {reinterpret_cast<const unsigned char*>(stream->bytes.data()), stream->bytes.size()};
     ov_callbacks callbacks{Read, Seek, nullptr, Tell};
     if (ov_open_callbacks(&stream->reader, &stream->file, nullptr, 0, callbacks) != 0)

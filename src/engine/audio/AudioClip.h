@@ -31,6 +31,8 @@ public:
     int Frequency() const { return frequency_; }  // frames a second
     int64_t Frames() const { return frames_; }
     double Length() const { return static_cast<double>(Frames()) / frequency_; }  // seconds
+    // True for a long file, decoded beside the game (LoadOggFile): megabytes once decoded.
+    bool DecodedBeside() const { return stream_ != nullptr; }
     // A copy of every sample, once all of them are decoded.
     std::vector<int16_t> Samples() const {
         WaitForFrames(Frames());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace eng {
 
@@ -80,15 +81,21 @@ VoiceId AudioMixer::CreateVoice() {
     return voices_.back().id;
 }
 
+// The clip a voice lets go of may be the last hold on a long one, whose decoding thread is joined
+// and whose megabytes are freed as it goes: that happens after the lock, so that the device's thread
+// never waits for it.
 void AudioMixer::DestroyVoice(VoiceId id) {
+    AudioClipPtr released;
     std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) released = std::move(v->clip);
     std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
 }
 
 void AudioMixer::SetClip(VoiceId id, AudioClipPtr clip) {
+    AudioClipPtr released;
     std::lock_guard lock(mutex_);
     if (Voice* v = Find(id)) {
-        v->clip = std::move(clip);
+        released = std::exchange(v->clip, std::move(clip));
         v->state = VoiceState::Stopped;
         v->position = 0;
     }

@@ -108,6 +108,10 @@ AudioClipPtr AudioSystem::TakePrefetched(const std::string& key, std::string& er
 
 AudioClipPtr AudioSystem::LoadClip(const std::string& key) {
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+    if (auto it = longClips_.find(key); it != longClips_.end()) {
+        if (AudioClipPtr clip = it->second.lock()) return clip;
+        longClips_.erase(it);
+    }
     std::string error;
     bool found = false;
     AudioClipPtr clip = TakePrefetched(key, error, found);
@@ -116,7 +120,10 @@ AudioClipPtr AudioSystem::LoadClip(const std::string& key) {
         Log::Error("audio: {}", error);
         return nullptr;  // not cached: a file that appears later can still be loaded
     }
-    clips_.emplace(key, clip);
+    if (clip->DecodedBeside())
+        longClips_.emplace(key, clip);
+    else
+        clips_.emplace(key, clip);
     return clip;
 }
 

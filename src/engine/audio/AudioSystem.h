@@ -43,8 +43,11 @@ public:
     AudioMixer& Mixer() { return mixer_; }
     bool Audible() const { return device_->PullsMixer(); }  // false: the game runs silent
 
-    // A clip by key ("sound/music/title" is <root>/sound/music/title.ogg), decoded once and kept;
-    // null, with an error logged, when it cannot be read.
+    // A clip by key ("sound/music/title" is <root>/sound/music/title.ogg); null, with an error
+    // logged, when it cannot be read. A short clip is decoded once and kept for the run. A long one
+    // (music: ten megabytes a minute once decoded) is kept only while something holds it, so that
+    // the tracks of screens left behind do not add up; asked for again, it is decoded again, beside
+    // the game.
     AudioClipPtr LoadClip(const std::string& key);
     // Queues clips to be decoded one after another on a thread beside the game, so that a clip's
     // first LoadClip finds it ready rather than decoding on that frame; one not reached yet is
@@ -63,7 +66,8 @@ private:
     std::string root_;
     AudioMixer mixer_;
     std::unique_ptr<AudioDevice> device_;
-    std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    std::map<std::string, AudioClipPtr, std::less<>> clips_;  // short clips, for the run
+    std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> longClips_;
     // The prefetching thread's work, guarded by `prefetchLock_`.
     struct Decoded {
         AudioClipPtr clip;

@@ -1,5 +1,9 @@
 #include "engine/platform/ProcessMemory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -52,6 +56,12 @@ ProcessMemory ProcessMemory::Parse(std::string_view processStatus, std::string_v
 
 ProcessMemory ProcessMemory::Read() {
     return Parse(ReadAll("/proc/self/status"), ReadAll("/proc/meminfo"));
+}
+
+void ProcessMemory::GiveBackFreed() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace eng

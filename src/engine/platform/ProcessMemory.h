@@ -20,6 +20,12 @@ struct ProcessMemory {
     // The process figures of a status text ("VmRSS:  1234 kB" lines) and the machine's of a memory
     // summary ("MemTotal:  5678 kB"); unknown lines are skipped.
     static ProcessMemory Parse(std::string_view processStatus, std::string_view systemSummary);
+
+    // Hands the memory that the process has freed, and still holds, back to the system. The renderer
+    // has the C library keep what it frees (its drawing thread would fault the pages in again at the
+    // next draw), so a peak is otherwise never given back: call this where one frame's cost does not
+    // matter, such as a change of screen.
+    static void GiveBackFreed();
 };
 
 }  // namespace eng

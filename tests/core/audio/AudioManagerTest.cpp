@@ -299,6 +299,38 @@ TEST(SoundLibraryContent, TheShippedLibraryLoadsByKeyAndKnowsEveryNameInCode) {
     world.Clear();
 }
 
+// Each screen asks for its track. A track that no channel holds any more is let go (a minute of music
+// is ten megabytes decoded), and asked for again it plays from its start.
+TEST(SoundLibraryContent, ATrackLeftBehindIsLetGoAndPlaysAgainWhenAskedFor) {
+    const std::string root = std::string(JIFFY_SOURCE_DIR) + "/content";
+    eng::AssetStore store(root);
+    eng::World world;
+    world.SetService(&store);
+    eng::AudioSystem audio(world, eng::AudioDrive::Clock, root);
+    auto& manager = world.CreateObject("audio").AddComponent<AudioManager>();
+    store.Pump();
+    world.RunFrame(kFrame);
+    ASSERT_TRUE(manager.Ready());
+    std::vector<AudioChannel>& music = *manager.GetChannels(ChannelKind::Music);
+    auto change = [&](std::string_view track) {
+        manager.FadeOutMusic(0.5f);
+        EXPECT_TRUE(manager.PlayMusic(track, 0.5f)) << track;
+        for (int i = 0; i < 40; ++i) world.RunFrame(kFrame);
+    };
+    change("music.title");
+    const std::weak_ptr<const eng::AudioClip> title = music[0].Source()->Clip();
+    ASSERT_FALSE(title.expired());
+    manager.FadeOutMusic(0.5f);
+    EXPECT_TRUE(manager.PlayMusic("music.menu", 0.5f));
+    for (int i = 0; i < 15; ++i) world.RunFrame(kFrame);
+    EXPECT_FALSE(title.expired());  // still fading out
+    for (int i = 0; i < 25; ++i) world.RunFrame(kFrame);
+    EXPECT_TRUE(title.expired());
+    change("music.title");
+    EXPECT_TRUE(manager.IsMusicPlaying("music.title"));
+    world.Clear();
+}
+
 }  // namespace
 
 // A track prefetched ahead of its play is read beside the game: once that is done its file is no

@@ -107,6 +107,35 @@ TEST(AudioSystem, DestroyedSourceFreesItsVoiceAndMissingClipIsAnError) {
     EXPECT_EQ(audio.Mixer().PlayingVoices(), 0);
 }
 
+// A short clip stays decoded for the run. A long one (music) is shared while anything holds it and let
+// go once the last source that played it takes another clip, so that tracks left behind do not pile
+// up; asked for again, it is decoded again.
+TEST(AudioSystem, KeepsShortClipsAndLetsGoOfALongOneNothingHolds) {
+    eng::World world;
+    eng::AudioSystem audio(world, eng::AudioDrive::Clock, JIFFY_TEST_DATA);
+    auto& source = world.CreateObject("speaker").AddComponent<eng::AudioSource>();
+    const std::weak_ptr<const eng::AudioClip> tone = audio.LoadClip("tone");
+    EXPECT_FALSE(tone.expired());
+
+    source.clip = "long_tone";
+    source.Play();
+    std::weak_ptr<const eng::AudioClip> music = source.Clip();
+    ASSERT_FALSE(music.expired());
+    ASSERT_TRUE(music.lock()->DecodedBeside());
+    EXPECT_EQ(audio.LoadClip("long_tone"), music.lock());  // one decoding while it plays
+    const int64_t frames = music.lock()->Frames();
+    for (int i = 0; i < 3; ++i) world.RunFrame(kFrame);
+
+    source.clip = "tone";
+    source.Play();
+    EXPECT_TRUE(music.expired());
+    EXPECT_FALSE(tone.expired());
+    const eng::AudioClipPtr again = audio.LoadClip("long_tone");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Frames(), frames);
+    world.Clear();
+}
+
 // Clips decoded beside the game are the same sound as those decoded on demand; a missing file is
 // still an error of its LoadClip; a system destroyed with work queued or under way ends cleanly.
 TEST(AudioSystem, PrefetchedClipsMatchDecodedOnesAndMissingOnesStillFail) {
