@@ -121,7 +121,7 @@ void AudioManager::PrefetchMusic(std::string_view name) {
     if (!library_ || !library_->Contains(name) || IsMusicPlaying(name)) return;
     const auto index = static_cast<size_t>(library_->IndexOf(name));
     const SoundEntry& e = library_->Entries()[index];
-    if (e.clip || e.clipKey.empty() || clips_[index]) return;
+    if (e.clip || e.clipKey.empty() || !clips_[index].expired()) return;
     if (eng::AudioSystem* system = eng::AudioSystem::Of(GetWorld())) system->Prefetch({e.clipKey});
 }
 

@@ -59,7 +59,9 @@ void AudioSystem::Prefetch(const std::vector<std::string>& keys) {
     {
         std::lock_guard lock(prefetchLock_);
         for (const std::string& key : keys) {
-            if (clips_.count(key) || prefetched_.count(key) || key == prefetching_ ||
+            auto held = longClips_.find(key);
+            if (clips_.count(key) || (held != longClips_.end() && !held->second.expired()) ||
+                prefetched_.count(key) || key == prefetching_ ||
                 std::find(prefetchQueue_.begin(), prefetchQueue_.end(), key) != prefetchQueue_.end())
                 continue;
             prefetchQueue_.push_back(key);
