@@ -130,13 +130,7 @@ void SceneDamage::AddShadowOf(const Bounds& caster, float reach) {
     // The column of the light's view under the caster (its box there, grown by the filter's reach,
     // from its side nearest the light on): a receiver's point whose shadow lookup may read a texel
     // the caster covers lies inside it. Each receiver's box is damaged where it meets the column.
-    CornersOf(caster, corners_);
-    glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    for (const glm::vec3& c : corners_) {
-        glm::vec3 l = glm::vec3(light_ * glm::vec4(c, 1));
-        lo = glm::min(lo, l);
-        hi = glm::max(hi, l);
-    }
+    glm::vec3 lo = caster.min, hi = caster.max;
     lo -= glm::vec3(reach, reach, 0);
     hi += glm::vec3(reach, reach, 0);
     hi.z = 1;  // the far end of the light's box
@@ -216,8 +210,50 @@ bool SceneDamage::End(std::vector<Box>& boxes, float shadowReach) {
     const bool whole = whole_;
     valid_ = true;
     if (whole) return false;
-    if (lit_)
-        for (const Bounds& b : changedCasters_) AddShadowOf(b, shadowReach);
+    // Many changes at once (a burst of pieces) would cost more to box than to draw: the whole
+    // picture is drawn.
+    if (damage_.size() > size_t(kMaxChanged) * 2) return false;
+    if (lit_) {
+        // Each changed caster in the light's view; past a few, neighbours along the light's x are
+        // taken together, so that the receivers are met a bounded number of times.
+        std::vector<Bounds> columns;
+        columns.reserve(changedCasters_.size());
+        for (const Bounds& b : changedCasters_) {
+            CornersOf(b, corners_);
+            Bounds l{glm::vec3(std::numeric_limits<float>::max()),
+                     glm::vec3(std::numeric_limits<float>::lowest())};
+            for (const glm::vec3& c : corners_) {
+                const glm::vec3 p = glm::vec3(light_ * glm::vec4(c, 1));
+                l.min = glm::min(l.min, p);
+                l.max = glm::max(l.max, p);
+            }
+            columns.push_back(l);
+        }
+        if (columns.size() > size_t(kMaxShadowColumns)) {
+            // Along x, neighbours join in turn where their joint box grows least, until few are left.
+            std::sort(columns.begin(), columns.end(),
+                      [](const Bounds& a, const Bounds& b) { return a.min.x < b.min.x; });
+            auto area = [](const Bounds& b) { return (b.max.x - b.min.x) * (b.max.y - b.min.y); };
+            auto join = [](const Bounds& a, const Bounds& b) {
+                return Bounds{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+            };
+            while (columns.size() > size_t(kMaxShadowColumns)) {
+                size_t best = 0;
+                float bestGrowth = std::numeric_limits<float>::max();
+                for (size_t i = 0; i + 1 < columns.size(); ++i) {
+                    const float growth =
+                        area(join(columns[i], columns[i + 1])) - area(columns[i]) - area(columns[i + 1]);
+                    if (growth < bestGrowth) {
+                        bestGrowth = growth;
+                        best = i;
+                    }
+                }
+                columns[best] = join(columns[best], columns[best + 1]);
+                columns.erase(columns.begin() + long(best) + 1);
+            }
+        }
+        for (const Bounds& c : columns) AddShadowOf(c, shadowReach);
+    }
 
     const Box view{viewport_.x, viewport_.y, viewport_.x + viewport_.z, viewport_.y + viewport_.w};
     std::vector<Box> parts;

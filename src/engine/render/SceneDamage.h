@@ -38,6 +38,11 @@ public:
     static constexpr int kMaxBoxes = 4;
     // Past this share of the picture, drawing it all costs no more than the boxes.
     static constexpr float kWholeShare = 0.6f;
+    // Past this many changed things drawn in one frame, the whole picture is drawn: so many boxes
+    // would join into most of it anyway. Changed casters are met with every receiver in at most
+    // this many columns of the light's view.
+    static constexpr int kMaxChanged = 256;
+    static constexpr int kMaxShadowColumns = 8;
 
     // `everywhere`: all that touches every pixel (camera, lights, fog, target size and the like), as
     // words; any change draws the whole picture. `viewport` is the camera's rectangle in the picture
@@ -84,7 +89,7 @@ private:
     // Whether `key` is new or looks otherwise than last frame; notes it as seen either way.
     static bool Changed(std::unordered_map<uintptr_t, Seen>& seen, uintptr_t key, uint64_t look,
                         long long frame, Seen*& entry);
-    void AddShadowOf(const Bounds& caster, float reach);
+    void AddShadowOf(const Bounds& column, float reach);  // `column` in the light's view
 
     std::unordered_map<uintptr_t, Seen> drawn_, casters_;
     uint64_t everywhere_ = 0;

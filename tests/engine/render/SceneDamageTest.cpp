@@ -146,6 +146,16 @@ TEST(SceneDamage, ManyChangesBecomeAFewSeparateBoxesOrTheWholePicture) {
     // Something behind the eye has no box of its own on screen: the whole picture is drawn.
     things.push_back({4000, {0, 0, -10.5f}});
     EXPECT_FALSE(Draw(d, f, things, boxes));
+
+    // A burst: more things move at once than are worth boxing, however small each is.
+    things.clear();
+    for (int i = 0; i < eng::SceneDamage::kMaxChanged + 1; ++i)
+        things.push_back(
+            {uintptr_t(8 * (i + 1)), {-4.f + float(i % 16) * 0.5f, float(i / 16) * 0.2f - 1, 2}, 0, true});
+    Draw(d, f, things, boxes);
+    Draw(d, f, things, boxes);
+    for (Thing& t : things) t.at.y += 0.05f;
+    EXPECT_FALSE(Draw(d, f, things, boxes));
 }
 
 }  // namespace
