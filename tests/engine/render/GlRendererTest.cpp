@@ -41,15 +41,32 @@ protected:
     // the shared one: the driver does not give back all it holds for a program that has drawn when the
     // program is deleted before the context is.
     static eng::GlRenderer* HalfScale() {
-        static eng::GlRenderer* half = nullptr;
-        if (!half) {
-            std::string error;
+        static eng::GlRenderer* half = [] {
             eng::GlRendererOptions options;
             options.sceneScale = 0.5f;
-            half = eng::GlRenderer::Create(error, options).release();
-            EXPECT_TRUE(half) << error;
-        }
+            return Another(options);
+        }();
         return half;
+    }
+    // Another renderer, kept for the whole program for the same reason; null (and a failure) if it
+    // cannot be made.
+    static eng::GlRenderer* Another(const eng::GlRendererOptions& options = {}) {
+        std::string error;
+        auto r = eng::GlRenderer::Create(error, options);
+        EXPECT_TRUE(r) << error;
+        return r.release();
+    }
+    // The shared renderer's last frame against `other`'s drawing of `world` now, pixel for pixel.
+    static void ExpectDrawnAlike(eng::GlRenderer& other, eng::World& world, glm::ivec2 size,
+                                 const char* when) {
+        eng::Picture kept, drawn;
+        ASSERT_TRUE(renderer->ReadFrame(kept));
+        other.Render(world, size);
+        ASSERT_TRUE(other.ReadFrame(drawn));
+        ASSERT_EQ(kept.pixels.size(), drawn.pixels.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i) differ += kept.pixels[i] != drawn.pixels[i];
+        EXPECT_EQ(differ, 0u) << when;
     }
 
     static inline eng::Window* window = nullptr;
@@ -374,12 +391,7 @@ TEST_F(GlRendererTest, ShadowMapIsKeptWhileNothingMovesAndRedrawnWhenACasterDoes
 // Whatever that map holds, every frame must look as if all casters were drawn afresh: a still caster
 // that moves or goes draws the still map again; one that comes is drawn with the moving ones.
 TEST_F(GlRendererTest, StillCastersKeepTheirOwnShadowMapUntilOneOfThemChanges) {
-    static eng::GlRenderer* fresh = [] {
-        std::string error;
-        auto r = eng::GlRenderer::Create(error);
-        EXPECT_TRUE(r) << error;
-        return r.release();
-    }();
+    static eng::GlRenderer* fresh = Another();
     ASSERT_TRUE(fresh);
     eng::World world;
     toy::ToyScene scene = toy::BuildToyScene(world);
@@ -392,12 +404,8 @@ TEST_F(GlRendererTest, StillCastersKeepTheirOwnShadowMapUntilOneOfThemChanges) {
     auto sway = [&] { figure.SetPosition(home + glm::vec3(0.02f * float(++step % 7), 0, 0)); };
     // Drawn by the renderer under test and by one that has never seen the scene stand still.
     auto expectAsDrawnAfresh = [&](const char* when) {
-        eng::Picture kept, drawn;
-        ASSERT_TRUE(renderer->ReadFrame(kept));
-        fresh->Render(world, size);
+        ExpectDrawnAlike(*fresh, world, size, when);
         EXPECT_FALSE(fresh->Stats().shadowStillKept) << when;
-        ASSERT_TRUE(fresh->ReadFrame(drawn));
-        EXPECT_EQ(kept.pixels, drawn.pixels) << when;
     };
     for (int i = 0; i < 40; ++i) {
         sway();
@@ -436,12 +444,9 @@ TEST_F(GlRendererTest, StillCastersKeepTheirOwnShadowMapUntilOneOfThemChanges) {
 // changes, each frame must be the one a renderer that draws everything every frame makes.
 TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
     static eng::GlRenderer* whole = [] {
-        std::string error;
         eng::GlRendererOptions options;
         options.partialRedraw = false;
-        auto r = eng::GlRenderer::Create(error, options);
-        EXPECT_TRUE(r) << error;
-        return r.release();
+        return Another(options);
     }();
     ASSERT_TRUE(whole);
     eng::World world;
@@ -470,16 +475,7 @@ TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
     const glm::vec3 home = figure.Position();
     int step = 0;
     auto sway = [&] { figure.SetPosition(home + glm::vec3(0.03f * float(++step % 5), 0, 0)); };
-    auto expectAsDrawnWhole = [&](const char* when) {
-        eng::Picture kept, drawn;
-        ASSERT_TRUE(renderer->ReadFrame(kept));
-        whole->Render(world, size);
-        ASSERT_TRUE(whole->ReadFrame(drawn));
-        ASSERT_EQ(kept.pixels.size(), drawn.pixels.size());
-        size_t differ = 0;
-        for (size_t i = 0; i < kept.pixels.size(); ++i) differ += kept.pixels[i] != drawn.pixels[i];
-        EXPECT_EQ(differ, 0u) << when;
-    };
+    auto expectAsDrawnWhole = [&](const char* when) { ExpectDrawnAlike(*whole, world, size, when); };
     for (int i = 0; i < 3; ++i) {
         sway();
         renderer->Render(world, size);
@@ -558,13 +554,7 @@ TEST_F(GlRendererTest, KeptPictureIsTheOneDrawnWholeWhateverChanges) {
     button.rect = {100, 100, 80, 30};
     renderer->AddCanvasSource(&button);
     whole->AddCanvasSource(&button);
-    auto compare = [&](const char* when) {
-        eng::Picture kept, drawn;
-        ASSERT_TRUE(renderer->ReadFrame(kept));
-        whole->Render(menu, size);
-        ASSERT_TRUE(whole->ReadFrame(drawn));
-        EXPECT_EQ(kept.pixels, drawn.pixels) << when;
-    };
+    auto compare = [&](const char* when) { ExpectDrawnAlike(*whole, menu, size, when); };
     renderer->Render(menu, size);
     renderer->Render(menu, size);
     EXPECT_EQ(renderer->Stats().frameRedrawn, 0.f);
