@@ -331,7 +331,8 @@ struct GlRenderer::State {
     long long damageFrame = -1;  // the frame that last told it what it drew
     bool redrawPartly = false;
     std::vector<SceneDamage::Box> redrawBoxes;
-    std::vector<uint32_t> words;  // scratch for looks
+    std::unordered_map<const MeshItem*, SceneDamage::Box> onScreen;  // of the camera being drawn
+    std::vector<uint32_t> words;                                     // scratch for looks
     // The frame target is kept too, when at most one camera draws: then only the boxes where the 3D
     // picture or a canvas changed are shown again.
     CanvasDamage canvasDamage;
@@ -1346,14 +1347,20 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             return p;
         };
         // Whether an item reaches the box being drawn (always, when the whole picture is).
-        glm::vec3 corners[8];
+        // Each item's place on screen is worked out once, the first time a box asks for it.
+        s.onScreen.clear();
         auto reaches = [&](const MeshItem& m, const SceneDamage::Box& box) {
             if (!s.redrawPartly) return true;
-            for (int i = 0; i < 8; ++i)
-                corners[i] = {i & 1 ? m.bounds.max.x : m.bounds.min.x,
-                              i & 2 ? m.bounds.max.y : m.bounds.min.y,
-                              i & 4 ? m.bounds.max.z : m.bounds.min.z};
-            return SceneDamage::ScreenBox(viewProj, rect, corners).Overlaps(box);
+            auto [at, added] = s.onScreen.try_emplace(&m);
+            if (added) {
+                glm::vec3 corners[8];
+                for (int i = 0; i < 8; ++i)
+                    corners[i] = {i & 1 ? m.bounds.max.x : m.bounds.min.x,
+                                  i & 2 ? m.bounds.max.y : m.bounds.min.y,
+                                  i & 4 ? m.bounds.max.z : m.bounds.min.z};
+                at->second = SceneDamage::ScreenBox(viewProj, rect, corners);
+            }
+            return at->second.Overlaps(box);
         };
         if (!s.quads.empty()) {
             glBindBuffer(GL_ARRAY_BUFFER, s.quadVbo);
