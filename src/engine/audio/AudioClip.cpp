@@ -68,6 +68,11 @@ AudioClip::~AudioClip() {
     if (stream_) ov_clear(&stream_->file);
 }
 
+std::vector<int16_t> AudioClip::Samples() const {
+    WaitForFrames(Frames());
+    return {data_, data_ + frames_ * channels_};
+}
+
 void AudioClip::WaitForFrames(int64_t frames) const {
     if (!stream_) return;  // decoded whole
     frames = std::min(frames, Frames());

@@ -34,10 +34,7 @@ public:
     // True for a long file, decoded beside the game (LoadOggFile): megabytes once decoded.
     bool DecodedBeside() const { return stream_ != nullptr; }
     // A copy of every sample, once all of them are decoded.
-    std::vector<int16_t> Samples() const {
-        WaitForFrames(Frames());
-        return {data_, data_ + frames_ * channels_};
-    }
+    std::vector<int16_t> Samples() const;
     // Returns once frames [0, frames) are decoded: at once for a clip decoded whole.
     void WaitForFrames(int64_t frames) const;
     // Sample of one channel at a frame; a mono clip answers the same for both channels. The frame must

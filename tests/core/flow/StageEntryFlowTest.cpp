@@ -2,6 +2,9 @@
 
 #include "core/flow/DrawingRig.h"
 #include "engine/render/Renderer.h"
+#ifdef JIFFY_DEV_TOOLS
+#include "debug/overlay/DebugOverlay.h"
+#endif
 
 namespace jiffy::test {
 namespace {
@@ -12,6 +15,14 @@ namespace {
 // before control, that frame reads no picture either: the stage's own were read while it was
 // covered, the HUD's while the title faded in.
 TEST(StageEntryFlow, FramesBeforeControlDrawOnlyTheFadeAndControlComesWithNothingLeftToRead) {
+#ifdef JIFFY_DEV_TOOLS
+    // Development builds show their frame-rate displays above every fade: counted here as a player's
+    // build has them, that is not at all.
+    DebugOverlay::developmentBuild = false;
+    struct Restore {
+        ~Restore() { DebugOverlay::developmentBuild = true; }
+    } restore;
+#endif
     DataFolder data("stage-entry");
     DrawingRig rig(data.path, {1280, 720});
     ASSERT_TRUE(rig.Ok());
