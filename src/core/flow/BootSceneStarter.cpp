@@ -11,6 +11,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "ui/framework/WidgetLook.h"
+#include "ui/messages/PopupMessageView.h"
 
 namespace jiffy {
 namespace {
@@ -36,10 +38,21 @@ void QueueRenderWarmup(eng::World& world) {
     // frame of play for the HUD.
     std::set<std::string> keys;
     std::vector<eng::Image*> images;
+    std::vector<WidgetLook*> looks;
     for (const auto& scene : world.Scenes())
-        for (const auto& root : scene->Roots()) root->GetComponentsInChildren(images, true);
+        for (const auto& root : scene->Roots()) {
+            root->GetComponentsInChildren(images, true);
+            root->GetComponentsInChildren(looks, true);
+        }
     for (const eng::Image* image : images)
         if (!image->sprite.empty()) keys.insert(image->sprite);
+    // The pictures a widget takes when it is focused, chosen or disabled: the first focus of a button
+    // would read and rasterise its picture in that frame.
+    for (const WidgetLook* look : looks)
+        for (const std::string* sprite :
+             {&look->normalSprite, &look->focusedSprite, &look->pressedSprite, &look->disabledSprite})
+            if (!sprite->empty()) keys.insert(*sprite);
+    keys.insert(PopupMessageView::kFocusedSprite);
     for (const std::string& key : keys)
         renderer->Warmup().QueueTask([&world, key] { eng::SpriteLibrary::Load(world, key); });
 }

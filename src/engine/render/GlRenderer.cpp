@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -322,6 +323,8 @@ struct GlRenderer::State {
     std::vector<Instance> instances;
     std::vector<QuadVertex> quads;
     std::vector<Batch2D> batches;
+    // Every canvas drawn this frame with its batches, asked for before anything is drawn.
+    std::vector<std::pair<CanvasDrawSource*, std::vector<Batch2D>>> canvasBatches;
     std::vector<Vertex2D> canvasVertices;
     std::vector<uint32_t> canvasIndices;
     std::vector<BillboardBatch> billboards;
@@ -682,6 +685,26 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale)), glm::ivec2(1));
     const glm::vec2 toScenePixels = glm::vec2(sceneSize) / glm::vec2(size);
     EnsureTarget(s.scene, sceneSize, true);
+    // Every canvas drawn this frame is asked for its batches before any drawing is sent: what one
+    // lays out or reads on first use (glyphs, pictures) is then uploaded while the software rasteriser
+    // has no work in hand. Uploaded after the 3D passes were sent, each upload waited for all of them.
+    s.canvasBatches.clear();
+    auto collect = [&](CanvasDrawSource* c) {
+        c->CollectBatches(size, s.canvasBatches.emplace_back(c, std::vector<Batch2D>{}).second);
+    };
+    for (Camera* camera : cameras)
+        for (auto* c : Canvases())
+            if (c->TargetCamera() == camera) collect(c);
+    for (auto* c : ScreenCanvases()) collect(c);
+    // Hands a canvas's batches over to the drawing, once.
+    auto takeBatches = [&](CanvasDrawSource* c, std::vector<Batch2D>& out) {
+        for (auto& [source, batches] : s.canvasBatches)
+            if (source == c) {
+                std::move(batches.begin(), batches.end(), std::back_inserter(out));
+                batches.clear();
+                return;
+            }
+    };
     const bool frameResized = s.frame.size != size;
     EnsureTarget(s.frame, size, false);
     // With one camera or none, and no canvas carried into a later camera, the frame is kept and
@@ -1109,7 +1132,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     auto drawCanvas = [&](CanvasDrawSource& source) {
         toFrame();
         s.batches.clear();
-        source.CollectBatches(size, s.batches);
+        takeBatches(&source, s.batches);
         drawBatches(nullptr);
     };
 
@@ -1491,10 +1514,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     if (keepFrame) {
         // Every canvas of the frame in drawing order: the camera's, then the screen's.
         s.batches.clear();
-        for (Camera* camera : cameras)
-            for (auto* c : Canvases())
-                if (c->TargetCamera() == camera) c->CollectBatches(size, s.batches);
-        for (auto* c : ScreenCanvases()) c->CollectBatches(size, s.batches);
+        for (auto& collected : s.canvasBatches) takeBatches(collected.first, s.batches);
         const SceneDamage::Box everything{0, 0, size.x, size.y};
         std::vector<SceneDamage::Box> boxes;
         s.canvasDamage.Begin();

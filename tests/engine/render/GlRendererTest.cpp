@@ -80,11 +80,15 @@ struct QuadCanvas : eng::CanvasDrawSource {
     glm::u8vec4 color{255};
     int key = 0;
     int collected = 0;  // times asked for its batches
+    // When set, the renderer's draw calls of the frame so far, as it was asked for its batches.
+    const eng::Renderer* watched = nullptr;
+    int drawnBeforeCollecting = -1;
     const eng::Camera* camera = nullptr;
     const eng::Camera* TargetCamera() const override { return camera; }
     int SortKey() const override { return key; }
     void CollectBatches(glm::ivec2, std::vector<eng::Batch2D>& out) override {
         ++collected;
+        if (watched) drawnBeforeCollecting = watched->Stats().drawCalls;
         eng::Batch2D b;
         b.texture = texture;
         glm::vec2 p0{rect.x, rect.y}, p1{rect.x + rect.z, rect.y + rect.w};
@@ -312,6 +316,46 @@ TEST_F(GlRendererTest, CanvasOfAnEarlierCameraStaysSharpUnderALaterOne) {
     }
     EXPECT_EQ(frames[0].At(17, 47 - 11), glm::u8vec4(255, 0, 0, 255));
     EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
+}
+
+// What a canvas lays out on first use goes into textures (glyphs, pictures); uploaded after the frame's
+// 3D passes were sent, each upload waited for the software rasteriser to finish them. So every canvas,
+// a camera's and the screen's, is asked before anything is drawn: with one camera, whose frame is kept,
+// and with two.
+TEST_F(GlRendererTest, CanvasesAreAskedForTheirBatchesBeforeTheFrameDrawsAnything) {
+    for (int cameras = 1; cameras <= 2; ++cameras) {
+        eng::World world;
+        toy::ToyScene scene = toy::BuildToyScene(world);
+        auto* camera = scene.camera->GetComponent<eng::Camera>();
+        if (cameras == 2) {
+            auto& second = world.CreateObject("second").AddComponent<eng::Camera>();
+            second.depth = 1;
+            second.clear = eng::ClearMode::DepthOnly;
+        }
+        QuadCanvas onCamera, onScreen;
+        onCamera.camera = camera;
+        onCamera.rect = {4, 4, 10, 10};
+        onScreen.rect = {40, 30, 10, 10};
+        onScreen.color = {0, 255, 0, 255};
+        for (QuadCanvas* c : {&onCamera, &onScreen}) {
+            c->watched = renderer;
+            renderer->AddCanvasSource(c);
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            // The figure steps aside in the second frame, which a kept frame would otherwise not draw.
+            if (frame == 1) scene.figure->GetTransform().SetLocalPosition({0.3f, 0, 0});
+            renderer->Render(world, {64, 48});
+            EXPECT_GT(renderer->Stats().drawCalls, 2) << cameras << " cameras, frame " << frame;
+            for (QuadCanvas* c : {&onCamera, &onScreen}) {
+                EXPECT_EQ(c->collected, frame + 1) << cameras << " cameras";
+                EXPECT_EQ(c->drawnBeforeCollecting, 0) << cameras << " cameras, frame " << frame;
+            }
+        }
+        eng::Picture picture;
+        ASSERT_TRUE(renderer->ReadFrame(picture));
+        EXPECT_EQ(picture.At(45, 47 - 35), glm::u8vec4(0, 255, 0, 255)) << cameras << " cameras";
+        for (QuadCanvas* c : {&onCamera, &onScreen}) renderer->RemoveCanvasSource(c);
+    }
 }
 
 TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
