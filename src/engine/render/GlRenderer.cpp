@@ -42,6 +42,11 @@ constexpr int kSmoothingReach = 6;
 // Copying that map costs the drawing thread about as much as shading a few thousand vertices: with
 // fewer still vertices than this, every caster is drawn each frame instead.
 constexpr size_t kStillVerticesForACopy = 3000;
+// The software rasteriser starts on a pass's pixels only when the pass is sent, and sends it whole when
+// the next one begins: the lit pass's triangles were all sorted into tiles on this thread before any
+// pixel of them was shaded. Sent every this many triangles, its pixels are shaded while the rest are
+// sorted. (A GPU driver sends on its own; there the flush costs next to nothing.)
+constexpr size_t kTrianglesPerSend = 4000;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kNearestUnit = 2;
@@ -1436,13 +1441,18 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             glActiveTexture(GL_TEXTURE0 + kShadowUnit);
             glBindTexture(GL_TEXTURE_2D, s.shadowMap.depth);
             glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-            size_t first = 0;
+            size_t first = 0, unsent = 0;
             for (size_t gi = 0; gi < s.pass.opaque.size(); ++gi) {
                 const auto& g = s.pass.opaque[gi];
                 if (counts[gi] == 0) continue;
                 useMesh(g.dissolving, g.texture, false);
                 glFrontFace(g.mirrored ? GL_CCW : GL_CW);
                 drawGroup(*g.mesh, first, counts[gi]);
+                unsent += g.mesh->TriangleCount() * counts[gi];
+                if (unsent >= kTrianglesPerSend) {
+                    glFlush();
+                    unsent = 0;
+                }
                 stats_.meshes += int(counts[gi]);
                 if (counts[gi] > 1) stats_.instanced += int(counts[gi]);
                 first += counts[gi];
