@@ -47,6 +47,10 @@ constexpr size_t kStillVerticesForACopy = 3000;
 // pixel of them was shaded. Sent every this many triangles, its pixels are shaded while the rest are
 // sorted. (A GPU driver sends on its own; there the flush costs next to nothing.)
 constexpr size_t kTrianglesPerSend = 4000;
+// A canvas texture drawn at most this many texels to a pixel is sampled from its full size alone: its
+// smaller pictures would only blur it, and picking between them per pixel is most of what the software
+// rasteriser spends on an interface. Icons drawn far smaller keep them.
+constexpr float kFlatMinification = 1.6f;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kNearestUnit = 2;
@@ -227,6 +231,23 @@ DrawState Drawn(DrawProgram program, int variant, int blend, bool depthTest, boo
     return d;
 }
 
+// The most texels of a texture of `texels` that any of the triangles [first, first + count) of the
+// index list draws to one pixel, along a side.
+float Minification(const std::vector<Vertex2D>& vertices, const std::vector<uint32_t>& indices, size_t first,
+                   size_t count, glm::vec2 texels) {
+    float most = 0;
+    for (size_t i = first; i + 2 < first + count; i += 3) {
+        const Vertex2D &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
+                       &c = vertices[indices[i + 2]];
+        const glm::vec2 p1 = b.position - a.position, p2 = c.position - a.position;
+        const glm::vec2 t1 = (b.uv - a.uv) * texels, t2 = (c.uv - a.uv) * texels;
+        const float pixels = std::abs(p1.x * p2.y - p1.y * p2.x);
+        const float area = std::abs(t1.x * t2.y - t1.y * t2.x);
+        if (pixels > 0) most = std::max(most, std::sqrt(area / pixels));
+    }
+    return most;
+}
+
 int BlendIndex(BlendMode mode) {
     return 1 + static_cast<int>(mode);
 }
@@ -296,6 +317,7 @@ struct GlRenderer::State {
     TextureId nextTexture = 1;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     GLuint nearestSampler = 0;
+    GLuint flatSampler[2] = {0, 0};  // linear, no mipmaps: clamped, repeating
     GLuint instanceVbo = 0, quadVao = 0, quadVbo = 0, canvasVao = 0, canvasVbo = 0, canvasIbo = 0,
            emptyVao = 0;
     Target scene, frame, shadowMap;
@@ -449,6 +471,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, GlRendererOpt
     glUseProgram(s.fxaa.id);
     glUniform1i(s.fxaa.U("uTexture"), kTextureUnit);
     glUniform1i(s.fxaa.U("uNearest"), kNearestUnit);
+    glGenSamplers(2, s.flatSampler);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(s.flatSampler[repeat], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(s.flatSampler[repeat], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(s.flatSampler[repeat], GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(s.flatSampler[repeat], GL_TEXTURE_WRAP_T, wrap);
+    }
     glGenSamplers(1, &s.nearestSampler);
     glSamplerParameteri(s.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(s.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -486,6 +516,7 @@ GlRenderer::~GlRenderer() {
     GLuint vaos[] = {s.emptyVao, s.quadVao, s.canvasVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteSamplers(1, &s.nearestSampler);
+    glDeleteSamplers(2, s.flatSampler);
     for (Program* p : {&s.shadow, &s.shadowDissolve, &s.sky, &s.fxaa}) glDeleteProgram(p->id);
     for (ProgramFamily* f : {&s.mesh, &s.quad, &s.canvas}) f->Destroy();
 }
@@ -1067,6 +1098,7 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
         struct Run {
             const Batch2D* batch;
             size_t firstIndex, count;
+            bool flat = false;
         };
         s.canvasVertices.clear();
         s.canvasIndices.clear();
@@ -1086,6 +1118,13 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
             runs.back().count += b.indices.size();
         }
         if (runs.empty()) return;
+        for (Run& run : runs) {
+            auto tex = s.textures.find(run.batch->texture);
+            if (tex == s.textures.end() || !tex->second.desc.mipmaps || !tex->second.desc.linear) continue;
+            run.flat =
+                Minification(s.canvasVertices, s.canvasIndices, run.firstIndex, run.count,
+                             glm::vec2(tex->second.desc.width, tex->second.desc.height)) <= kFlatMinification;
+        }
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -1120,16 +1159,21 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
                 auto tex = s.textures.find(b.texture);
                 bool textured = tex != s.textures.end();
                 if (textured) glBindTexture(GL_TEXTURE_2D, tex->second.id);
+                const bool flat = textured && run.flat;
+                glBindSampler(kTextureUnit, flat ? s.flatSampler[tex->second.desc.repeat] : 0);
                 const int variant = (textured ? kTextured : 0) | (b.dissolve > 0 ? kDissolve : 0);
                 Program& p = s.canvas.Use(variant);
-                s.Note(Drawn(DrawProgram::Canvas, variant, BlendIndex(b.blend), false, false,
-                             DrawTarget::Colour, textured ? &tex->second : nullptr));
+                DrawState drawn = Drawn(DrawProgram::Canvas, variant, BlendIndex(b.blend), false, false,
+                                        DrawTarget::Colour, textured ? &tex->second : nullptr);
+                drawn.texture.flat = flat;
+                s.Note(drawn);
                 glUniform2f(p.U("uTarget"), float(size.x), float(size.y));
                 glUniform1f(p.U("uDissolve"), b.dissolve);
                 glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(run.firstIndex * 4));
                 ++stats_.drawCalls;
             }
+        glBindSampler(kTextureUnit, 0);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         mark("canvas");
@@ -1816,7 +1860,9 @@ bool GlRenderer::WarmUp(const DrawState& st) {
             glBindBuffer(GL_ARRAY_BUFFER, s.canvasVbo);
             glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+            if (st.texture.flat) glBindSampler(kTextureUnit, s.flatSampler[st.texture.repeat]);
             glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            glBindSampler(kTextureUnit, 0);
             break;
         }
         case DrawProgram::Sky:

@@ -38,6 +38,7 @@ std::string DrawState::Text() const {
         t += texture.linear ? " linear" : " nearest";
         if (texture.mipmaps) t += " mipmaps";
         if (texture.repeat) t += " repeat";
+        if (texture.flat) t += " flat";
         t += texture.potWidth ? " pot-w" : " npot-w";
         t += texture.potHeight ? " pot-h" : " npot-h";
     }
@@ -81,6 +82,8 @@ bool DrawState::Parse(std::string_view text, DrawState& out, std::string& error)
             s.texture.mipmaps = true;
         } else if (word == "repeat") {
             s.texture.repeat = true;
+        } else if (word == "flat") {
+            s.texture.flat = true;
         } else if (word == "pot-w" || word == "npot-w") {
             s.texture.potWidth = word == "pot-w";
         } else if (word == "pot-h" || word == "npot-h") {

@@ -40,6 +40,7 @@ struct TextureKind {
     bool mipmaps = false;
     bool repeat = false;
     bool potWidth = false, potHeight = false;
+    bool flat = false;  // a texture with mipmaps sampled from its full size only (a canvas drawn near 1:1)
     auto operator<=>(const TextureKind&) const =
         default;  // NOLINT(modernize-use-nullptr): the check misreads it
 };

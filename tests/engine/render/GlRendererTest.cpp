@@ -358,6 +358,37 @@ TEST_F(GlRendererTest, CanvasesAreAskedForTheirBatchesBeforeTheFrameDrawsAnythin
     }
 }
 
+// A picture with smaller copies of itself, drawn on a canvas at about its own size, is read from its
+// full size alone (its draw state says "flat"); drawn at a quarter of its size it keeps the copies.
+TEST_F(GlRendererTest, CanvasPicturesDrawnNearTheirSizeAreReadWithoutTheirSmallerCopies) {
+    eng::GlRenderer* fresh = Another();  // its states met so far are this test's alone
+    ASSERT_TRUE(fresh);
+    std::vector<uint8_t> white(64 * 64 * 4, 255);
+    eng::TextureDesc desc{64, 64};
+    desc.mipmaps = true;
+    const eng::TextureId picture = fresh->CreateTexture(desc, white.data());
+    eng::World world;
+    // The flat marks of the canvas draws of the picture that a frame of it at `side` pixels met anew.
+    auto flatMarksMet = [&](float side) {
+        QuadCanvas canvas;
+        canvas.texture = picture;
+        canvas.rect = {0, 0, side, side};
+        const size_t before = fresh->DrawStatesSeen().size();
+        fresh->AddCanvasSource(&canvas);
+        fresh->Render(world, {96, 96});
+        fresh->RemoveCanvasSource(&canvas);
+        std::vector<bool> flat;
+        const std::vector<eng::DrawState> seen = fresh->DrawStatesSeen();
+        for (size_t i = before; i < seen.size(); ++i)
+            if (seen[i].program == eng::DrawProgram::Canvas && seen[i].texture.mipmaps)
+                flat.push_back(seen[i].texture.flat);
+        return flat;
+    };
+    EXPECT_EQ(flatMarksMet(48), std::vector<bool>{true}) << "64 texels over 48 pixels";
+    EXPECT_EQ(flatMarksMet(16), std::vector<bool>{false}) << "64 texels over 16 pixels";
+    fresh->DestroyTexture(picture);
+}
+
 TEST_F(GlRendererTest, ToyFigureIsLitShadowedAndSavedAsPng) {
     eng::World world;
     toy::ToyScene scene = toy::BuildToyScene(world);
