@@ -172,10 +172,17 @@ void SceneDamage::AddShadowOf(const Bounds& caster, float reach) {
     };
     glm::vec3 boxWorld[8], boxLight[8];
     for (const Bounds& r : receivers_) {
+        glm::vec3 near(std::numeric_limits<float>::max()), far(std::numeric_limits<float>::lowest());
         for (int i = 0; i < 8; ++i) {
             boxWorld[i] = {i & 1 ? r.max.x : r.min.x, i & 2 ? r.max.y : r.min.y, i & 4 ? r.max.z : r.min.z};
             boxLight[i] = toLight(boxWorld[i]);
+            near = glm::min(near, boxLight[i]);
+            far = glm::max(far, boxLight[i]);
         }
+        // The receiver lies inside its box in the light's view: when that box misses the column, so
+        // does the receiver, and most receivers are met by few columns.
+        if (glm::any(glm::lessThan(far, lo - 1e-5f)) || glm::any(glm::greaterThan(near, hi + 1e-5f)))
+            continue;
         meet.clear();
         for (int i = 0; i < 8; ++i) {
             if (inside(r, columnWorld[i], 1e-4f)) meet.push_back(columnWorld[i]);
