@@ -48,8 +48,8 @@ constexpr size_t kStillVerticesForACopy = 3000;
 // sorted. (A GPU driver sends on its own; there the flush costs next to nothing.)
 constexpr size_t kTrianglesPerSend = 4000;
 // A canvas texture drawn at most this many texels to a pixel is sampled from its full size alone: its
-// smaller pictures would only blur it, and picking between them per pixel is most of what the software
-// rasteriser spends on an interface. Icons drawn far smaller keep them.
+// smaller pictures would only blur it, and picking between them per pixel was a fifth of what the
+// software rasteriser spent on a screen full of panels. Icons drawn far smaller keep them.
 constexpr float kFlatMinification = 1.6f;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
