@@ -270,16 +270,30 @@ TEST(SoundLibrary, ParseErrorsAndDuplicates) {
     EXPECT_TRUE(lib->Find("a")->loop);
 }
 
-TEST(SoundLibraryContent, TheShippedLibraryLoadsByKeyAndKnowsEveryNameInCode) {
+// An audio manager in a world of its own over the shipped content, with its library not read yet.
+class SoundLibraryContent : public ::testing::Test {
+protected:
+    ~SoundLibraryContent() override { world.Clear(); }
+    // Reads the library as the game's first frame does.
+    void Load() {
+        store.Pump();
+        world.RunFrame(kFrame);
+    }
     const std::string root = std::string(JIFFY_SOURCE_DIR) + "/content";
-    eng::AssetStore store(root);
+    eng::AssetStore store{root};
     eng::World world;
-    world.SetService(&store);
-    eng::AudioSystem audio(world, eng::AudioDrive::Clock, root);
-    auto& manager = world.CreateObject("audio").AddComponent<AudioManager>();
+    // The store is the world's before the audio system and the manager are made, as in the game.
+    eng::World& Serviced() {
+        world.SetService(&store);
+        return world;
+    }
+    eng::AudioSystem audio{Serviced(), eng::AudioDrive::Clock, root};
+    AudioManager& manager = world.CreateObject("audio").AddComponent<AudioManager>();
+};
+
+TEST_F(SoundLibraryContent, TheShippedLibraryLoadsByKeyAndKnowsEveryNameInCode) {
     EXPECT_FALSE(manager.Ready());
-    store.Pump();
-    world.RunFrame(kFrame);
+    Load();
     ASSERT_TRUE(manager.Ready());
     const jiffy::SoundLibrary& lib = *manager.Library();
     ASSERT_FALSE(lib.Entries().empty());
@@ -296,20 +310,12 @@ TEST(SoundLibraryContent, TheShippedLibraryLoadsByKeyAndKnowsEveryNameInCode) {
     // The real clip decodes and plays on the music list.
     EXPECT_TRUE(manager.PlayMusic(jiffy::sound::kClearJingle, 0));
     EXPECT_TRUE(manager.GetChannels(ChannelKind::Music)->at(0).Source()->IsPlaying());
-    world.Clear();
 }
 
 // Each screen asks for its track. A track that no channel holds any more is let go (a minute of music
 // is ten megabytes decoded), and asked for again it plays from its start.
-TEST(SoundLibraryContent, ATrackLeftBehindIsLetGoAndPlaysAgainWhenAskedFor) {
-    const std::string root = std::string(JIFFY_SOURCE_DIR) + "/content";
-    eng::AssetStore store(root);
-    eng::World world;
-    world.SetService(&store);
-    eng::AudioSystem audio(world, eng::AudioDrive::Clock, root);
-    auto& manager = world.CreateObject("audio").AddComponent<AudioManager>();
-    store.Pump();
-    world.RunFrame(kFrame);
+TEST_F(SoundLibraryContent, ATrackLeftBehindIsLetGoAndPlaysAgainWhenAskedFor) {
+    Load();
     ASSERT_TRUE(manager.Ready());
     std::vector<AudioChannel>& music = *manager.GetChannels(ChannelKind::Music);
     auto change = [&](std::string_view track) {
@@ -328,7 +334,6 @@ TEST(SoundLibraryContent, ATrackLeftBehindIsLetGoAndPlaysAgainWhenAskedFor) {
     EXPECT_TRUE(title.expired());
     change("music.title");
     EXPECT_TRUE(manager.IsMusicPlaying("music.title"));
-    world.Clear();
 }
 
 }  // namespace

@@ -69,6 +69,16 @@ protected:
         EXPECT_EQ(differ, 0u) << when;
     }
 
+    // A camera 5 units back that clears its view to blue.
+    static eng::Camera& BlueCamera(eng::World& world) {
+        auto& object = world.CreateObject("cam");
+        object.GetTransform().SetLocalPosition({0, 0, -5});
+        auto& camera = object.AddComponent<eng::Camera>();
+        camera.clear = eng::ClearMode::Color;
+        camera.background = {0, 0, 1, 1};
+        return camera;
+    }
+
     static inline eng::Window* window = nullptr;
     static inline eng::GlRenderer* renderer = nullptr;
 };
@@ -155,11 +165,7 @@ TEST_F(GlRendererTest, CoverageTexturesTintAndScreenCanvasesDrawInSortOrder) {
 
 TEST_F(GlRendererTest, CameraClearsItsViewportAndCullsLayers) {
     eng::World world;
-    auto& camObject = world.CreateObject("cam");
-    camObject.GetTransform().SetLocalPosition({0, 0, -5});
-    auto& cam = camObject.AddComponent<eng::Camera>();
-    cam.clear = eng::ClearMode::Color;
-    cam.background = {0, 0, 1, 1};
+    eng::Camera& cam = BlueCamera(world);
     cam.viewport = {0.5f, 0, 0.5f, 1};
     auto& block = world.CreateObject("block");
     block.SetLayer(3);
@@ -187,11 +193,7 @@ TEST_F(GlRendererTest, CameraClearsItsViewportAndCullsLayers) {
 // have loaded what they show by the time the cover lifts. The cover holds for the frame it is asked in.
 TEST_F(GlRendererTest, ACoveredFrameDrawsOnlyTheCoverAndWhatIsAboveIt) {
     eng::World world;
-    auto& camObject = world.CreateObject("cam");
-    camObject.GetTransform().SetLocalPosition({0, 0, -5});
-    auto& cam = camObject.AddComponent<eng::Camera>();
-    cam.clear = eng::ClearMode::Color;
-    cam.background = {0, 0, 1, 1};
+    eng::Camera& cam = BlueCamera(world);
     world.CreateObject("block").AddComponent<eng::MeshRenderer>().size = {1, 1, 1};
     QuadCanvas onCamera, below, cover, above;
     onCamera.camera = &cam;
