@@ -29,6 +29,13 @@ protected:
         c.depth = depth;
         return c;
     }
+    // The mesh a pass's groups draw for `r`, or null when they leave it out.
+    static const eng::Mesh* DrawnMesh(const std::vector<eng::MeshGroup>& groups, const eng::MeshRenderer& r) {
+        for (const auto& g : groups)
+            for (const auto* m : g.items)
+                if (m->source == &r) return g.mesh;
+        return nullptr;
+    }
     eng::World world;
     eng::NullRenderer textures;
     eng::RenderQueue queue;
@@ -136,12 +143,6 @@ TEST_F(RenderQueueTest, LongAndThinShapesAreCutByThePartThatShows) {
     floor.bevel = 0.03f;
     queue.Gather(world, textures);
     queue.BuildPass(cam, pass);
-    auto drawn = [](const std::vector<eng::MeshGroup>& groups, const eng::MeshRenderer& r) {
-        for (const auto& g : groups)
-            for (const auto* m : g.items)
-                if (m->source == &r) return g.mesh;
-        return static_cast<const eng::Mesh*>(nullptr);
-    };
     const struct {
         const eng::MeshRenderer* shape;
         eng::MeshDetail cut;
@@ -150,7 +151,7 @@ TEST_F(RenderQueueTest, LongAndThinShapesAreCutByThePartThatShows) {
                  {&roundedPole, eng::MeshDetail::Reduced},  // the coarse cut would drop the rounding
                  {&floor, eng::MeshDetail::Full}};
     for (const auto& c : cases)
-        EXPECT_EQ(drawn(pass.opaque, *c.shape), c.shape->GetMesh(c.cut).get()) << c.shape->size.x;
+        EXPECT_EQ(DrawnMesh(pass.opaque, *c.shape), c.shape->GetMesh(c.cut).get()) << c.shape->size.x;
 }
 
 // What cannot show is left out: a shape under half a pixel from the camera's pass, a caster outside the
@@ -164,29 +165,23 @@ TEST_F(RenderQueueTest, WhatCannotShowIsLeftOutAndSmallShapesAreCutTiny) {
     bead.size = glm::vec3(0.06f);
     eng::MeshRenderer& far = Block({40, 0, 0});
     queue.Gather(world, textures);
-    auto drawn = [](const std::vector<eng::MeshGroup>& groups, const eng::MeshRenderer& r) {
-        for (const auto& g : groups)
-            for (const auto* m : g.items)
-                if (m->source == &r) return g.mesh;
-        return static_cast<const eng::Mesh*>(nullptr);
-    };
     queue.BuildPass(cam, pass);
-    EXPECT_TRUE(drawn(pass.opaque, plain));
-    EXPECT_FALSE(drawn(pass.opaque, speck));
-    EXPECT_EQ(drawn(pass.opaque, bead), bead.GetMesh(eng::MeshDetail::Tiny).get());
+    EXPECT_TRUE(DrawnMesh(pass.opaque, plain));
+    EXPECT_FALSE(DrawnMesh(pass.opaque, speck));
+    EXPECT_EQ(DrawnMesh(pass.opaque, bead), bead.GetMesh(eng::MeshDetail::Tiny).get());
     EXPECT_LT(bead.GetMesh(eng::MeshDetail::Tiny)->TriangleCount(),
               bead.GetMesh(eng::MeshDetail::Coarse)->TriangleCount());
 
     std::vector<eng::MeshGroup> shadows;
     const glm::mat4 lightBox = glm::orthoLH_NO(-5.f, 5.f, -5.f, 5.f, -5.f, 5.f);
     queue.ShadowGroups(shadows, 0.05f, &lightBox);
-    EXPECT_TRUE(drawn(shadows, plain));
-    EXPECT_TRUE(drawn(shadows, bead));
-    EXPECT_FALSE(drawn(shadows, speck));
-    EXPECT_FALSE(drawn(shadows, far));
+    EXPECT_TRUE(DrawnMesh(shadows, plain));
+    EXPECT_TRUE(DrawnMesh(shadows, bead));
+    EXPECT_FALSE(DrawnMesh(shadows, speck));
+    EXPECT_FALSE(DrawnMesh(shadows, far));
     // Without a box and a texel size, every caster is there.
     queue.ShadowGroups(shadows);
-    for (const auto* r : {&plain, &speck, &bead, &far}) EXPECT_TRUE(drawn(shadows, *r));
+    for (const auto* r : {&plain, &speck, &bead, &far}) EXPECT_TRUE(DrawnMesh(shadows, *r));
 }
 
 TEST_F(RenderQueueTest, CamerasInDepthOrderInactiveLeftOut) {
