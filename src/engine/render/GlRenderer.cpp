@@ -1568,7 +1568,8 @@ void GlRenderer::Render(World& world, glm::ivec2 size) {
     if (keepFrame) {
         // Every canvas of the frame in drawing order: the camera's, then the screen's.
         s.batches.clear();
-        for (auto& collected : s.canvasBatches) takeBatches(collected.first, s.batches);
+        for (auto& collected : s.canvasBatches)
+            std::move(collected.second.begin(), collected.second.end(), std::back_inserter(s.batches));
         const SceneDamage::Box everything{0, 0, size.x, size.y};
         std::vector<SceneDamage::Box> boxes;
         s.canvasDamage.Begin();
